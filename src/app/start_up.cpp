@@ -1,0 +1,168 @@
+#include "app/start_up.h"
+
+#include "app/month_choice.h"
+#include "common/failure.h"
+#include "common/text.h"
+
+namespace lumbo::app {
+namespace {
+
+// The archive is one scrambled line; a text file put there by mistake has many.
+bool LooksLikeCallArchive(const QByteArray& bytes) {
+  constexpr qsizetype kShortLine = 12;
+  const QByteArrayList lines = QByteArray(bytes).replace("\r\n", "\r").split('\r');
+  return std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.size() > kShortLine; }) ==
+         1;
+}
+
+class StartUp {
+ public:
+  StartUp(Platform& platform, Contest& contest, logs::Roster& roster)
+      : platform_(platform),
+        files_(platform.Disk),
+        operator_(platform.Operator),
+        contest_(contest),
+        folders_(contest.Folders),
+        roster_(roster) {}
+
+  StartUpReport Run() {
+    report_.ProductName = AtLine(10, [&] { return CheckOperatingSystem(platform_); });
+    report_.ExcelProcessFound = platform_.Computer.IsExcelRunning();
+    report_.Excel = versione_excel(platform_);
+    CheckSystemDate(platform_);
+    contest_.ContestYear = QString::number(platform_.Time.Today().year());
+    RefuseDriveRoot(operator_, folders_.ProgramDir());
+
+    report_.WorkDirExisted = files_.FolderExists(folders_.WorkDir());
+    for (const QString& folder : folders_.AllDirs()) Try(750, [&] { files_.MakeFolder(folder); });
+    if (report_.WorkDirExisted) {
+      ResumeWork();
+    } else if (!files_.Exists(folders_.ProbeFile())) {
+      EndWithFirstRunNotice();
+    }
+    report_.News = Check_vers_Click(platform_);
+    return report_;
+  }
+
+ private:
+  // A file that cannot be reached is reported and passed over; any other failure stops the start-up.
+  void Try(int line, const std::function<void()>& step) {
+    try {
+      AtLine(line, step);
+    } catch (const RunError& error) {
+      if (error.Number != kPermissionDenied && error.Number != kFileAccess && error.Number != kPathNotFound) throw;
+      operator_.Tell(QString(" errore numero: %1 nella linea : %2 menu principale. Un file su disco è inacessibile \r"
+                             " L'errore è stato saltato e il programma prosegue , ma è consigliabile uscire e "
+                             "rilanciare il programma.")
+                         .arg(error.Number)
+                         .arg(error.Line));
+    }
+  }
+
+  QStringList LinesOf(const QString& path, int line) {
+    QStringList lines;
+    Try(line, [&] { lines = files_.ReadLinesIfPresent(path).value_or(QStringList()); });
+    return lines;
+  }
+
+  void ResumeWork() {
+    ReadMonthFiles();
+    Try(2010, [&] { roster_.Entrants(); });
+    Try(3005, [&] { roster_.LibraryTotal(); });
+    Try(210, [&] {
+      if (!LooksLikeCallArchive(files_.ReadBytesIfPresent(folders_.CallArchiveFile()).value_or(QByteArray()))) {
+        operator_.Tell("Attenzione il file Lumbo_book.bin non è un file valido");
+      }
+    });
+    Try(450, [&] { RefuseUnreviewedLogs(); });
+    Try(460, [&] {
+      if (files_.HoldsFiles(folders_.WrongLogsDir()))
+        operator_.Tell("La cartella 'Log errati', contiene file. Verifica");
+    });
+    Try(470, [&] { SurveyFolders(); });
+  }
+
+  void ReadMonthFiles() {
+    for (const QString& line : LinesOf(folders_.MonthToCheckFile(), 1105)) report_.MonthToCheck = Upper(line);
+    constexpr PerCategory<int> kLines{{1120, 1130, 1140}};
+    for (const Category category : kCategories) {
+      for (const QString& line : LinesOf(folders_.MonthFile(category), kLines[category])) {
+        contest_.ContestMonth = line;
+        if (Upper(line) != report_.MonthToCheck) EndWithMonthMismatch(category);
+      }
+    }
+    contest_.MonthAssigned = true;
+  }
+
+  [[noreturn]] void EndWithMonthMismatch(Category category) {
+    operator_.Tell(" il mese della categoria " + Info(category).Code + " non coincide con il mese da controllare");
+    operator_.Tell(" ATTENZIONE hai selezionato il mese di (" + report_.MonthToCheck + ")\r" + Blanks(29) +
+                       "\r Ma nelle directory il mese è " + contest_.ContestMonth +
+                       "\r  \r Il programma è terminato. Verifica le date dello FT8.",
+                   Icon::Critical);
+    operator_.Tell(" Correggi la data e riavia");
+    try {
+      AtLine(470, [&] { AskMonthToCheck(platform_, contest_); });
+    } catch (const RunError& error) {
+      operator_.Tell(UnexpectedErrorText(error, kStartUpTag));
+    }
+    throw ProgramEnd();
+  }
+
+  [[noreturn]] void EndWithFirstRunNotice() {
+    operator_.Tell(
+        " ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r"
+        " Se cosi fosse, esci dal programma e : \r"
+        "     \r"
+        " 1) metti i log senza rinominarli nella cartella: \r"
+        "                 00 Log ADIF\r"
+        "   \r"
+        " 2) esegui nuovamente il programma.\r"
+        "   \r"
+        " se non è la prima volta, allora sono mancanti alcuni file.");
+    operator_.Tell(" PROGRAMMA TERMINATO", Icon::Critical);
+    throw ProgramEnd();
+  }
+
+  void RefuseUnreviewedLogs() {
+    if (!files_.HoldsFiles(folders_.ReviewDir())) return;
+    operator_.Tell(
+        " La cartella ' Log da ricontrolalre ', contiene file. Verifica.\r"
+        " Eliminali se non sono file dello FT8, se sono log errati correggili \r"
+        " e posizionali nella direcoty di competenza.\r"
+        " \r"
+        " se sono file da ricalcolare vanno in '01 Log da RICALCOLARE'\r"
+        " Se sono file spostati durante l' inserimento log, vanno in '03 Log da inserire'");
+    throw ProgramEnd();
+  }
+
+  void SurveyFolders() {
+    report_.Waiting = {.Adif = files_.HoldsFiles(folders_.AdifDir()),
+                       .ToRecompute = files_.HoldsFiles(folders_.ToRecomputeDir()),
+                       .Recomputed = files_.HoldsFiles(folders_.RecomputedDir()),
+                       .Inbox = files_.HoldsFiles(folders_.InboxDir())};
+    if (report_.Waiting.ToRecompute && report_.Waiting.Recomputed) {
+      operator_.Tell(
+          "            Attenzione ci sono dei file nella cartella :\r"
+          "'01 Log da RICALCOLARE' e, nella cartella '02 Log ricalcolati'\r"
+          "            Questa condizione non è normale. \r"
+          "            una delle directory deve essere vuota.");
+    }
+  }
+
+  Platform& platform_;
+  Files& files_;
+  Prompts& operator_;
+  Contest& contest_;
+  const FolderTree& folders_;
+  logs::Roster& roster_;
+  StartUpReport report_;
+};
+
+}  // namespace
+
+StartUpReport RunStartUp(Platform& platform, Contest& contest, logs::Roster& roster) {
+  return StartUp(platform, contest, roster).Run();
+}
+
+}  // namespace lumbo::app

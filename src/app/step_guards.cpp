@@ -1,0 +1,109 @@
+#include "app/step_guards.h"
+
+#include "common/ranking_row.h"
+
+namespace lumbo::app {
+namespace {
+
+RankingState StateOf(const std::optional<QStringList>& lines) {
+  if (!lines) return RankingState::Missing;
+  const QStringList rows = lines->mid(1);
+  return std::all_of(rows.begin(), rows.end(), ranking_row::IsScored) ? RankingState::Finished
+                                                                      : RankingState::Unfinished;
+}
+
+void RequireEmpty(Platform& platform, const QString& folder, const QString& complaint) {
+  if (!platform.Disk.HoldsFiles(folder)) return;
+  platform.Operator.Tell(complaint);
+  platform.Operator.Tell(" Programma terminato ", Icon::Critical);
+  throw ProgramEnd();
+}
+
+bool AllScored(Prompts& prompts, const PerCategory<RankingState>& rankings, QString CategoryInfo::*name) {
+  for (const Category category : kCategories) {
+    if (rankings[category] != RankingState::Unfinished) continue;
+    prompts.Tell(" NON sono stati assegnati i Moltiplier " + Info(category).*name + ". Opzione non eseguibile");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<PerCategory<RankingState>> controlla_cla(Platform& platform, const Contest& contest) {
+  constexpr PerCategory<int> kLines{{230, 240, 250}};
+  PerCategory<RankingState> states;
+  for (const Category category : kCategories) {
+    try {
+      states[category] = StateOf(platform.Disk.ReadLinesIfPresent(contest.RankingFile(category)));
+    } catch (const RunError& error) {
+      platform.Operator.Tell(
+          QString(" errore : %1 nella linea : %2   25  controlla_cla").arg(error.Number).arg(kLines[category]));
+      return std::nullopt;
+    }
+  }
+  return states;
+}
+
+void RequireNoRecomputedLogs(Platform& platform, const Contest& contest) {
+  RequireEmpty(platform, contest.Folders.RecomputedDir(),
+               "La cartella ' Log ricalcolati', NON è vuota. \r"
+               " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.");
+}
+
+void RequireEmptyInbox(Platform& platform, const Contest& contest) {
+  RequireEmpty(platform, contest.Folders.InboxDir(),
+               " La cartella ' 03 Log da inserire', NON è vuota. \r"
+               " Esci ed elimina i file, altrimenti si mischiano i file nuovi con i vecchi.");
+}
+
+bool MonthIsKnown(Prompts& prompts, const Contest& contest, const QString& before) {
+  if (contest.ContestMonth.isEmpty()) prompts.Tell(" Devi assegnare il mese prima " + before);
+  return !contest.ContestMonth.isEmpty();
+}
+
+bool MayExportMonth(Platform& platform, const Contest& contest, const PerCategory<RankingState>& rankings) {
+  Prompts& prompts = platform.Operator;
+  if (!AllScored(prompts, rankings, &CategoryInfo::Band) || !MonthIsKnown(prompts, contest, "della classifica")) {
+    return false;
+  }
+  if (platform.Computer.ExcelVersion() < Machine::kOldestUsableExcel) {
+    prompts.Tell(
+        " Spiacente ma è necessario una versione excel superiore,\r"
+        " alla attuale per poter esportare la classifica in excel. \r"
+        " Necessaria minimo ver. 14 o sucessive.(da excel 2010 in poi)\r"
+        " Procedura negata ",
+        Icon::Critical);
+    return false;
+  }
+  if (!platform.Computer.OfficeLibraryFound()) {
+    prompts.Tell(" Non ho trovato la libreria di Office.\r Procedura negata ", Icon::Critical);
+    return false;
+  }
+  return true;
+}
+
+bool LastExportWasComplete(Prompts& prompts, const Contest& contest) {
+  for (const Category category : kCategories) {
+    if (!contest.IncompleteExport[category]) continue;
+    prompts.Tell(" Opzione non eseguibile . La classifica " + Info(category).Code + " non completata");
+    return false;
+  }
+  return true;
+}
+
+bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankings) {
+  return AllScored(prompts, rankings, &CategoryInfo::Code);
+}
+
+bool NoLogsAreWaiting(Platform& platform, const Contest& contest) {
+  if (!platform.Disk.HoldsFiles(contest.Folders.InboxDir())) return true;
+  platform.Operator.Tell(
+      " Attenzione ci sono ancora dei log da inserire in classifica.\r"
+      " Termina l'inserimento e i controlli prima di eseguire l' annuale");
+  return false;
+}
+
+void ExplainWhereOptionsChange(Prompts& prompts) { prompts.Tell(" Non si attiva o disattiva qui. Vai sui controlli."); }
+
+}  // namespace lumbo::app

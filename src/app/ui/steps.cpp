@@ -1,0 +1,141 @@
+#include "app/ui/steps.h"
+
+#include "common/text.h"
+
+namespace lumbo::app {
+
+Steps::Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_input& main)
+    : platform_(platform), contest_(contest), roster_(roster), main_(main), handlers_(platform, &main) {
+  handlers_.On(&main, &FT8_01_input::StepChosen, " menu principale   ", [this](Step step) { Begin(step); });
+  for (const Step step : {Step::Check, Step::MonthlyExport, Step::Annual}) main_.Enable(step, false);
+}
+
+Steps::~Steps() = default;
+
+void Steps::GateByFolders(const StartUpReport& startUp) {
+  const FolderStates& waiting = startUp.Waiting;
+  main_.Enable(Step::Convert, waiting.Adif);
+  main_.Enable(Step::Recompute, waiting.ToRecompute);
+  main_.Enable(Step::Rename, waiting.Recomputed);
+  if (!startUp.WorkDirExisted) return;
+  main_.Tick(Step::Rename, !waiting.Adif && !waiting.ToRecompute && !waiting.Recomputed && !waiting.Inbox);
+  main_.Enable(Step::Insert, waiting.Inbox);
+  main_.Tick(Step::Insert, !waiting.Inbox);
+}
+
+void Steps::GateByMonth() {
+  const auto rankings = SurveyRankings();
+  bool anyRanking = !rankings;  // one that cannot be read is there all the same
+  for (const Category category : kCategories) {
+    contest_.RankingUnfinished[category] = !rankings || (*rankings)[category] == RankingState::Unfinished;
+    if (rankings && (*rankings)[category] != RankingState::Missing) anyRanking = true;
+  }
+  main_.Enable(Step::Check, anyRanking);
+  main_.Enable(Step::MonthlyExport, anyRanking);
+  const QString deposited = "*Classifica Mensile*" + CleanName(Upper(contest_.ContestMonth)) + " x annuale.txt";
+  main_.Enable(Step::Annual, platform_.Disk.HoldsFiles(contest_.DepositDir(), deposited));
+}
+
+void Steps::Begin(Step step) {
+  switch (step) {
+    case Step::Convert:
+      return OpenConversion();
+    case Step::Recompute:
+      return OpenRecomputation();
+    case Step::Rename:
+      return OpenRenaming();
+    case Step::Insert:
+      return OpenInsertion();
+    case Step::Check:
+      return OpenCheck();
+    case Step::Multipliers:
+      return OpenMultipliers();
+    case Step::MonthlyExport:
+      return OpenMonthlyExport();
+    case Step::Deposit:
+      return CopyToDeposit();
+    case Step::Annual:
+      return OpenAnnual();
+    case Step::Statistics:
+      return OpenStatistics();
+    case Step::Overall:
+      return OpenOverall();
+    case Step::OverallExport:
+      return ExportOverall();
+    case Step::OverallAnnual:
+      return;
+  }
+}
+
+void Steps::OpenConversion() { RequireNoRecomputedLogs(platform_, contest_); }
+
+void Steps::OpenRecomputation() { RequireNoRecomputedLogs(platform_, contest_); }
+
+void Steps::OpenRenaming() { RequireEmptyInbox(platform_, contest_); }
+
+void Steps::OpenInsertion() {}
+
+void Steps::OpenCheck() {
+  roster_.Entrants();
+  roster_.LibraryTotal();
+}
+
+void Steps::OpenMultipliers() {
+  if (!MonthIsKnown(platform_.Operator, contest_, "dei Moltiplier")) return;
+  main_.Tick(Step::Multipliers);
+}
+
+void Steps::OpenMonthlyExport() {
+  const auto rankings = SurveyRankings();
+  if (!rankings || !MayExportMonth(platform_, contest_, *rankings)) return;
+  platform_.Disk.RemoveMatching(contest_.Folders.WorkDir(), "*.mes");
+  main_.Tick(Step::MonthlyExport);
+}
+
+void Steps::CopyToDeposit() {
+  if (!MonthIsReadyForTheYear()) return;
+}
+
+void Steps::OpenAnnual() {
+  if (!MonthIsReadyForTheYear()) return;
+  if (!NoLogsAreWaiting(platform_, contest_)) return main_.Enable(Step::Annual, false);
+  if (!MonthIsKnown(platform_.Operator, contest_, "della classifica")) return;
+  main_.Tick(Step::Annual);
+}
+
+void Steps::OpenStatistics() {}
+
+void Steps::OpenOverall() {
+  if (!MonthIsKnown(platform_.Operator, contest_, "dela classifica")) return;
+}
+
+void Steps::ExportOverall() {
+  if (!overall5ITBuilt_) {
+    return platform_.Operator.Tell(
+        " impossibile eseguire la classifica in excel \r"
+        " non ci sono classifiche 5IT, oppure\r"
+        " non hai eseguito la classifica testo");
+  }
+  OpenMonthlyExport();
+  main_.Tick(Step::OverallExport);
+  main_.Enable(Step::OverallAnnual);
+}
+
+std::optional<PerCategory<RankingState>> Steps::SurveyRankings() {
+  const auto rankings = controlla_cla(platform_, contest_);
+  if (rankings && (*rankings)[Category::Eu3] != RankingState::Missing) main_.Enable(Step::Multipliers);
+  return rankings;
+}
+
+bool Steps::MonthIsReadyForTheYear() {
+  if (!LastExportWasComplete(platform_.Operator, contest_)) return false;
+  const auto rankings = SurveyRankings();
+  return rankings && RankingsAreScored(platform_.Operator, *rankings);
+}
+
+void Steps::SwitchTo(Window& window) {
+  main_.hide();
+  window.Present();
+}
+
+}  // namespace lumbo::app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "app/start_up.h"
+#include "app/step_guards.h"
+#include "app/ui/main_window.h"
+
+namespace lumbo::app {
+
+// The workflow of a month: guards each step, opens its window, and moves the menu on by what the window reports. The
+// step windows know neither each other nor the menu. Each is made when first needed and then only hidden.
+class Steps {
+ public:
+  Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_input& main);
+  ~Steps();
+
+  // Steps 0 to 3, at start-up.
+  void GateByFolders(const StartUpReport& startUp);
+  // Steps 4, 6 and 8, once the month is chosen.
+  void GateByMonth();
+
+ private:
+  void Begin(Step step);
+
+  void OpenConversion();
+  void OpenRecomputation();
+  void OpenRenaming();
+
+  void OpenInsertion();
+
+  void OpenCheck();
+
+  void OpenMultipliers();
+
+  void OpenMonthlyExport();
+
+  void CopyToDeposit();
+  void OpenAnnual();
+
+  void OpenStatistics();
+
+  void OpenOverall();
+  void ExportOverall();
+
+  std::optional<PerCategory<RankingState>> SurveyRankings();
+  bool MonthIsReadyForTheYear();
+
+  // Makes a step's window, and brings the main window back whenever it is left.
+  template <class StepWindow, class... Arguments>
+  std::unique_ptr<StepWindow> Make(Arguments&&... arguments) {
+    auto window = std::make_unique<StepWindow>(platform_, contest_, std::forward<Arguments>(arguments)...);
+    QObject::connect(window.get(), &Window::Left, &main_, &Window::Present);
+    return window;
+  }
+  void SwitchTo(Window& window);
+
+  Platform& platform_;
+  Contest& contest_;
+  logs::Roster& roster_;
+  FT8_01_input& main_;
+  Handlers handlers_;
+
+  // Steps 0 to 2.
+
+  // Steps 3 and 4: an insertion makes a ranking stale that the check window has already loaded.
+  bool logInserted_ = false;
+
+  // Step 5.
+
+  // Step 6.
+
+  // Step 8.
+
+  // Statistics.
+
+  // The microwave ranking.
+  bool overall5ITBuilt_ = false;
+};
+
+}  // namespace lumbo::app

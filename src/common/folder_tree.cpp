@@ -1,0 +1,69 @@
+#include "common/folder_tree.h"
+
+#include "common/text.h"
+#include "platform/path.h"
+
+namespace lumbo {
+
+FolderTree::FolderTree(QString programDir, QString depositRoot)
+    : programDir_(std::move(programDir)), depositRoot_(std::move(depositRoot)) {}
+
+QString FolderTree::OptionsFile() const { return JoinPath(programDir_, "LumboFT8.ini"); }
+QString FolderTree::ProbeFile() const { return JoinPath(programDir_, "LumboFTc8.ini"); }
+QString FolderTree::CallArchiveFile() const { return JoinPath(programDir_, "Lumbo_book.bin"); }
+
+QString FolderTree::AdifDir() const { return JoinPath(programDir_, "00 Log ADIF"); }
+QString FolderTree::ToRecomputeDir() const { return JoinPath(programDir_, "01 Log da RICALCOLARE"); }
+QString FolderTree::RecomputedDir() const { return JoinPath(programDir_, "02 Log ricalcolati"); }
+QString FolderTree::InboxDir() const { return JoinPath(programDir_, "03 Log da inserire"); }
+
+QString FolderTree::WorkDir() const { return JoinPath(programDir_, "Velbo_FT8"); }
+QString FolderTree::WrongLogsDir() const { return JoinPath(WorkDir(), "Log errati"); }
+QString FolderTree::DuplicateLogsDir() const { return JoinPath(WorkDir(), "Log doppi"); }
+QString FolderTree::ReviewDir() const { return JoinPath(WorkDir(), "Log da ricontrollare"); }
+QString FolderTree::MonthToCheckFile() const { return JoinPath(WorkDir(), "mese_verifica.dat"); }
+
+QString FolderTree::CategoryDir(Category category) const { return JoinPath(WorkDir(), Info(category).Code); }
+
+QString FolderTree::MonthFile(Category category) const { return JoinPath(CategoryDir(category), "mese.dat"); }
+
+QString FolderTree::ContestDateFile(Category category) const {
+  return JoinPath(CategoryDir(category), Info(category).Code + " data contest.dat");
+}
+
+QString FolderTree::StoreFile(Category category, Store store) const {
+  // In the order of Store.
+  constexpr std::array kTails{"libreria.qso",        "somma_qso.qso", "somma_qso.slx",      " partecipanti.par",
+                              "libreria_totale.tot", "tempi.txt",     " Statistica DX.cdx", "Classifica_modo.par"};
+  return JoinPath(CategoryDir(category), Info(category).Code + kTails.at(static_cast<size_t>(store)));
+}
+
+QString FolderTree::RankingFile(Category category, const QString& month, RankingKind kind) const {
+  return JoinPath(CategoryDir(category), RankingName(category, month, kind) + ".cla");
+}
+
+QString FolderTree::ErrorReportFile(Category category, const QString& call, const QString& month) const {
+  return JoinPath(CategoryDir(category),
+                  Info(category).Code + '-' + CleanName(Trim(call)) + " Lista errori " + CleanName(month) + ".err");
+}
+
+QString FolderTree::DepositDir(const QString& year) const {
+  return JoinPath(depositRoot_, "F_T_8 " + CleanName(year) + " anno");
+}
+
+QString FolderTree::AnnualCallLibraryFile(Category category, const QString& year) const {
+  return JoinPath(DepositDir(year), Info(category).Code + " Biblioteca_anno.FT8");
+}
+
+QStringList FolderTree::AllDirs() const {
+  QStringList folders{WorkDir()};
+  for (const Category category : kCategories) folders.append(CategoryDir(category));
+  return folders << WrongLogsDir() << DuplicateLogsDir() << ReviewDir() << AdifDir() << ToRecomputeDir()
+                 << RecomputedDir() << InboxDir();
+}
+
+QString RankingName(Category category, const QString& month, RankingKind kind) {
+  return RankingCode(category, kind) + " Classifica Mensile " + Info(category).Band + ' ' + CleanName(Upper(month));
+}
+
+}  // namespace lumbo

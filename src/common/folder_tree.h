@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStringList>
+
+#include "common/category.h"
+
+namespace lumbo {
+
+// The files that the insertion keeps for each category, in its folder.
+enum class Store { QsoLibrary, QsoSum, QsoSelection, Entrants, TotalLibrary, OperatingTime, DxStatistics, ModeCount };
+
+// Where everything lies. Months are labels ("MARZO 2024"); months, years and calls are cleaned here.
+class FolderTree {
+ public:
+  FolderTree(QString programDir, QString depositRoot);
+
+  // The program folder.
+  const QString& ProgramDir() const { return programDir_; }
+  QString OptionsFile() const;
+  QString ProbeFile() const;
+  QString CallArchiveFile() const;
+
+  // The road of a log, "00" to "03".
+  QString AdifDir() const;
+  QString ToRecomputeDir() const;
+  QString RecomputedDir() const;
+  QString InboxDir() const;
+
+  // The work folder.
+  QString WorkDir() const;
+  QString WrongLogsDir() const;
+  QString DuplicateLogsDir() const;
+  QString ReviewDir() const;
+  QString MonthToCheckFile() const;
+
+  // A category's folder.
+  QString CategoryDir(Category category) const;
+  QString MonthFile(Category category) const;
+  QString ContestDateFile(Category category) const;
+  QString StoreFile(Category category, Store store) const;
+  QString RankingFile(Category category, const QString& month, RankingKind kind = RankingKind::General) const;
+  QString ErrorReportFile(Category category, const QString& call, const QString& month) const;
+
+  // The annual deposit, which the months share.
+  QString DepositDir(const QString& year) const;
+  QString AnnualCallLibraryFile(Category category, const QString& year) const;
+
+  // The folders that start-up creates, parents first.
+  QStringList AllDirs() const;
+
+ private:
+  QString programDir_;
+  QString depositRoot_;
+};
+
+// "2HP Classifica Mensile 144 MARZO 2024", without an extension.
+QString RankingName(Category category, const QString& month, RankingKind kind = RankingKind::General);
+
+}  // namespace lumbo

@@ -1,0 +1,205 @@
+#include "platform/files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+#include "platform/text_encoding.h"
+
+namespace lumbo {
+namespace {
+
+RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
+  const QFileInfo file(path);
+  const QFileInfo folder(FolderOf(path));
+  if (!folder.isDir()) return RunError(kPathNotFound, path);
+  if (file.isDir()) return RunError(kFileAccess, path);
+  if (mode == QIODevice::ReadOnly) {
+    if (!file.exists()) return RunError(kFileNotFound, path);
+    return RunError(file.isReadable() ? kFileAccess : kPermissionDenied, path);
+  }
+  if (QStorageInfo(folder.filePath()).isReadOnly()) return RunError(kReadOnlyDrive, path);
+  return RunError((file.exists() ? file : folder).isWritable() ? kFileAccess : kPermissionDenied, path);
+}
+
+RunError CannotWrite(const QFileDevice& file) {
+  return RunError(file.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file.fileName());
+}
+
+void Open(QFileDevice& file, QIODevice::OpenMode mode) {
+  if (!file.open(mode)) throw CannotOpen(file.fileName(), mode);
+}
+
+void AllowReplacing(const QString& path) {
+  const QFileInfo file(path);
+  if (file.isFile() && !file.isWritable()) QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
+}
+
+bool EndsInOpenLine(QFile& file) {
+  char last = '\n';
+  if (file.size() > 0 && !(file.seek(file.size() - 1) && file.getChar(&last))) throw CannotWrite(file);
+  return last != '\n' && last != '\r';
+}
+
+QRegularExpression PatternExpression(const QString& pattern) {
+  const QString expression = QRegularExpression::escape(pattern == "*.*" ? "*" : pattern).replace("\\*", ".*");
+  return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Calls `visit` with each matching name until it returns false.
+void VisitMatching(const QString& folder, const QString& pattern, const std::function<bool(const QString&)>& visit) {
+  if (const QFileInfo info(folder); info.isDir() && !info.isReadable()) throw RunError(kPermissionDenied, folder);
+  const QRegularExpression expression = PatternExpression(pattern);
+  for (QDirIterator entries(folder, QDir::Files); entries.hasNext();) {
+    entries.next();
+    if (expression.match(entries.fileName()).hasMatch() && !visit(entries.fileName())) return;
+  }
+}
+
+}  // namespace
+
+bool Files::Exists(const QString& path) { return QFileInfo(Resolve(path)).isFile(); }
+
+bool Files::FolderExists(const QString& path) { return QFileInfo(Resolve(path)).isDir(); }
+
+FileStamp Files::Stamp(const QString& path) {
+  const QString resolved = Resolve(path);
+  const QFileInfo file(resolved);
+  return {file.isFile() ? file.size() : -1, ChangeTime(resolved), ownChanges_.value(resolved)};
+}
+
+QStringList Files::List(const QString& folder, const QString& pattern) {
+  QStringList names;
+  VisitMatching(Resolve(folder), pattern, [&](const QString& name) {
+    names.append(name);
+    return true;
+  });
+  std::sort(names.begin(), names.end(), [](const QString& left, const QString& right) {
+    const int order = left.compare(right, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : left < right;
+  });
+  return names;
+}
+
+bool Files::HoldsFiles(const QString& folder, const QString& pattern) {
+  bool found = false;
+  VisitMatching(Resolve(folder), pattern, [&](const QString&) {
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+QByteArray Files::ReadBytes(const QString& path) {
+  QFile file(Resolve(path));
+  Open(file, QIODevice::ReadOnly);
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw RunError(kFileAccess, path);
+  return bytes;
+}
+
+QStringList Files::ReadLines(const QString& path) { return DecodeLines(ReadBytes(path)); }
+
+std::optional<QByteArray> Files::ReadBytesIfPresent(const QString& path) {
+  if (!QFileInfo::exists(Resolve(path))) return std::nullopt;
+  return ReadBytes(path);
+}
+
+std::optional<QStringList> Files::ReadLinesIfPresent(const QString& path) {
+  const auto bytes = ReadBytesIfPresent(path);
+  return bytes ? std::optional(DecodeLines(*bytes)) : std::nullopt;
+}
+
+void Files::WriteBytes(const QString& path, const QByteArray& bytes) {
+  Change(path, [&](const QString& resolved) {
+    AllowReplacing(resolved);
+    QSaveFile file(resolved);
+    Open(file, QIODevice::WriteOnly);
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) throw CannotWrite(file);
+  });
+}
+
+void Files::WriteLines(const QString& path, const QStringList& lines) { WriteBytes(path, EncodeLines(lines)); }
+
+void Files::Copy(const QString& from, const QString& to) { WriteBytes(to, ReadBytes(from)); }
+
+void Files::Move(const QString& from, const QString& to) {
+  const QString source = Resolve(from);
+  if (!QFileInfo(source).isFile()) throw CannotOpen(source, QIODevice::ReadOnly);
+  if (source == Resolve(to)) return;
+  index_.WillChange(source);
+  Change(to, [&](const QString& target) {
+    AllowReplacing(target);
+    // Unlike QFile::rename, this replaces the target in one step.
+    std::error_code failure;
+    std::filesystem::rename(QFileInfo(source).filesystemFilePath(), QFileInfo(target).filesystemFilePath(), failure);
+    if (failure) throw CannotOpen(target, QIODevice::WriteOnly);
+  });
+  index_.DidChange(source);
+}
+
+void Files::AppendLines(const QString& path, const QStringList& lines) {
+  Change(path, [&](const QString& resolved) {
+    QFile file(resolved);
+    Open(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (lines.isEmpty()) return;
+    const qint64 oldSize = file.size();
+    const QByteArray bytes = EncodeLines(EndsInOpenLine(file) ? QStringList{""} + lines : lines);
+    if (file.write(bytes) == bytes.size()) return;
+    const bool diskFull = CannotWrite(file).Number == kDiskFull;
+    file.resize(oldSize);
+    throw RunError(diskFull ? kDiskFull : kFileAccess, resolved);
+  });
+}
+
+void Files::Truncate(const QString& path, qint64 size) {
+  Change(path, [&](const QString& resolved) {
+    if (!QFile::resize(resolved, size)) throw CannotOpen(resolved, QIODevice::WriteOnly);
+  });
+}
+
+void Files::Remove(const QString& path) {
+  if (!QFileInfo::exists(Resolve(path))) return;
+  Change(path, [](const QString& resolved) {
+    AllowReplacing(resolved);
+    if (!QFile::remove(resolved)) throw CannotOpen(resolved, QIODevice::WriteOnly);
+  });
+}
+
+void Files::RemoveMatching(const QString& folder, const QString& pattern) {
+  for (const QString& name : List(folder, pattern)) Remove(JoinPath(folder, name));
+}
+
+void Files::MakeFolder(const QString& path) {
+  if (FolderExists(path)) return;
+  Change(path, [](const QString& resolved) {
+    if (!QDir().mkpath(resolved)) throw CannotOpen(resolved, QIODevice::WriteOnly);
+  });
+}
+
+void Files::SetReadOnly(const QString& path) {
+  const QString resolved = Resolve(path);
+  const auto writing = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+  if (!QFile::setPermissions(resolved, QFile::permissions(resolved) & ~writing)) throw RunError(kFileAccess, path);
+}
+
+bool Files::IsReadOnly(const QString& path) {
+  return Exists(path) && !QFile::permissions(Resolve(path)).testFlag(QFile::WriteOwner);
+}
+
+void Files::Change(const QString& path, const std::function<void(const QString&)>& change) {
+  const QString resolved = Resolve(path);
+  if (BeforeChange) BeforeChange(resolved);
+  ++ownChanges_[resolved];
+  index_.WillChange(resolved);
+  change(resolved);
+  index_.DidChange(resolved);
+}
+
+}  // namespace lumbo

@@ -1,0 +1,37 @@
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include "platform/path.h"
+
+namespace lumbo {
+namespace {
+
+// QSettings reads a value with a comma as a list.
+QString Text(const QSettings& file, const QString& key, const QString& fallback = {}) {
+  return file.contains(key) ? file.value(key).toStringList().join(',').trimmed() : fallback;
+}
+
+QString DefaultDepositRoot() {
+#ifdef Q_OS_WIN
+  return "C:/";
+#else
+  return QDir::homePath();
+#endif
+}
+
+}  // namespace
+
+Settings ReadSettings(const QString& programDir) {
+  const QSettings file(JoinPath(programDir, "settings.ini"), QSettings::IniFormat);
+  const QString deposit = Text(file, "DepositRoot");
+  return {
+      .DepositRoot = deposit.isEmpty() ? DefaultDepositRoot() : QDir::cleanPath(QDir(programDir).filePath(deposit)),
+      .VersionTextUrl = Text(file, "VersionTextUrl"),
+      .ReachabilityHost = Text(file, "ReachabilityHost", "example.org"),
+      .ContestContactAddress = Text(file, "ContestContactAddress", "contest@example.org"),
+  };
+}
+
+}  // namespace lumbo

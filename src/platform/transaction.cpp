@@ -1,0 +1,59 @@
+#include "platform/transaction.h"
+
+#include <QDebug>
+
+#include "platform/text_encoding.h"
+
+namespace lumbo {
+
+Transaction::~Transaction() {
+  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+    try {
+      (*undo)();
+    } catch (const RunError& error) {
+      // The failure that brought us here is on its way to the operator; the other files must still be put back.
+      qWarning() << "Could not put back" << error.Path << "- error" << error.Number;
+    }
+  }
+}
+
+void Transaction::WriteBytes(const QString& path, const QByteArray& bytes) {
+  Undo undo = Restoring(path);
+  files_.WriteBytes(path, bytes);
+  undo_.push_back(std::move(undo));
+}
+
+void Transaction::WriteLines(const QString& path, const QStringList& lines) { WriteBytes(path, EncodeLines(lines)); }
+
+void Transaction::AppendLines(const QString& path, const QStringList& lines) {
+  const qint64 oldSize = files_.Stamp(path).Size;
+  files_.AppendLines(path, lines);
+  undo_.emplace_back([this, path, oldSize] { oldSize < 0 ? files_.Remove(path) : files_.Truncate(path, oldSize); });
+}
+
+void Transaction::Copy(const QString& from, const QString& to) { WriteBytes(to, files_.ReadBytes(from)); }
+
+void Transaction::Move(const QString& from, const QString& to) {
+  if (files_.Resolve(from) == files_.Resolve(to)) return;
+  const Undo restoreTarget = Restoring(to);
+  files_.Move(from, to);
+  // One step, so that the target is never put back over a file that could not be moved away.
+  undo_.emplace_back([this, from, to, restoreTarget] {
+    files_.Move(to, from);
+    restoreTarget();
+  });
+}
+
+void Transaction::Remove(const QString& path) {
+  Undo undo = Restoring(path);
+  files_.Remove(path);
+  undo_.push_back(std::move(undo));
+}
+
+Transaction::Undo Transaction::Restoring(const QString& path) {
+  return [this, path = files_.Resolve(path), old = files_.ReadBytesIfPresent(path)] {
+    old ? files_.WriteBytes(path, *old) : files_.Remove(path);
+  };
+}
+
+}  // namespace lumbo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace lumbo {
+
+// A change to several files that is all or nothing: unless Commit is reached, the destructor puts every file back.
+class Transaction {
+ public:
+  explicit Transaction(Files& files) : files_(files) {}
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  void WriteBytes(const QString& path, const QByteArray& bytes);
+  void WriteLines(const QString& path, const QStringList& lines);
+  // Costs the same however long the file has grown.
+  void AppendLines(const QString& path, const QStringList& lines);
+  void Copy(const QString& from, const QString& to);
+  void Move(const QString& from, const QString& to);
+  void Remove(const QString& path);
+
+  void Commit() { undo_.clear(); }
+
+ private:
+  using Undo = std::function<void()>;
+
+  Undo Restoring(const QString& path);
+
+  Files& files_;
+  std::vector<Undo> undo_;
+};
+
+}  // namespace lumbo

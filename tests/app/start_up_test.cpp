@@ -1,0 +1,183 @@
+#include <QComboBox>
+
+#include "app/environment.h"
+#include "common/ui/controls.h"
+#include "support/desk.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+struct StartUp : testing::Test {
+  // A program folder that has been used before and gives start-up nothing to say.
+  void UseMonth(const QString& month) {
+    desk.WriteBytes("Lumbo_book.bin", QByteArray(100, 'x'));
+    desk.Start(month);
+  }
+
+  Desk desk;
+};
+
+TEST_F(StartUp, FirstRunMakesTheFoldersAndAsksForARestart) {
+  desk.Launch();
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Mese"));
+  EXPECT_EQ(desk.Text("Combo_mese") + desk.Text("Combo_anno"), "Aprile 2024");
+  desk.Screenshot("FT8_00_Mese", "month");
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Cnf", "FT8_01_input"));
+  EXPECT_FALSE(desk.IsEnabled("Converti_adif"));
+  desk.Screenshot("FT8_00_Cnf", "options");
+  desk.Click("OK_config");
+
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Questa era la prima volta")));
+  EXPECT_TRUE(desk.HasEnded());
+  for (const QString& folder : desk.Folders.AllDirs()) EXPECT_TRUE(desk.Disk.FolderExists(folder));
+  EXPECT_TRUE(desk.Disk.FolderExists(desk.Folders.DepositDir("2024")));
+  EXPECT_THAT(desk.ReadLines("LumboFT8.ini"), ElementsAre("SI", "SI", "NO", "NO", "SI", "SI", "SI", "NO"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/4EU/mese.dat"), ElementsAre("APRILE 2024"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/3EU/3EU data contest.dat"), ElementsAre("3EU 240410"));
+}
+
+TEST(StartUpRefusals, EachEndsTheProgramAfterItsMessage) {
+  const std::initializer_list<std::pair<const char*, std::function<void(Desk&)>>> cases{
+      {"Rilevato Microsoft XP", [](Desk& desk) { desk.Computer.Product = "Microsoft Windows XP"; }},
+      {"Rilevato Microsoft Vista", [](Desk& desk) { desk.Computer.Product = "Windows Vista (TM)"; }},
+      {"oggi è il  :  01/01/2029",
+       [](Desk& desk) {
+         desk.Time.Moment.setDate({2029, 1, 1});
+       }},
+      {"prima esecuzione", [](Desk& desk) { desk.Disk.Remove(desk.Folders.ProbeFile()); }},
+      {"Log da ricontrolalre", [](Desk& desk) { desk.WriteLines("Velbo_FT8/Log da ricontrollare/x", {}); }},
+  };
+  for (const auto& [message, arrange] : cases) {
+    Desk desk;
+    arrange(desk);
+    desk.Launch();
+    EXPECT_THAT(desk.TakeMessages(), Contains(HasText(message)));
+    EXPECT_TRUE(desk.HasEnded()) << message;
+  }
+  ScriptedPrompts prompts;
+  for (const char* root : {"/", "C:/", "A:/"}) EXPECT_THROW(app::RefuseDriveRoot(prompts, root), ProgramEnd);
+  EXPECT_NO_THROW(app::RefuseDriveRoot(prompts, "L:/"));
+}
+
+TEST_F(StartUp, WarningsDoNotStopIt) {
+  for (const char* path : {"Velbo_FT8/Log errati/a", "01 Log da RICALCOLARE/b", "02 Log ricalcolati/c"}) {
+    desk.WriteLines(path, {});
+  }
+  desk.Block("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Computer.Excel.reset();
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("N° err = 429  linea = 10"), HasText(" errore numero: 75 nella linea : 2010"),
+                          HasText("Lumbo_book.bin"), HasText("'Log errati'"), HasText("non è normale")));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Mese"));
+  EXPECT_EQ(desk.Text("FT8_01_input/Label_excel"), "Excel incompatibile");
+}
+
+TEST_F(StartUp, DisagreeingMonthFilesAreAskedForAgain) {
+  UseMonth("APRILE 2024");
+  desk.WriteLines("Velbo_FT8/3EU/mese.dat", {"MARZO 2024"});
+  desk.Operator.Inputs = {"maggio", "maggio 2024"};
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("categoria 3EU non coincide"), HasText("il mese è MARZO 2024"),
+                                               " Correggi la data e riavia", HasText("Scrivi"), HasText("Scrivi")));
+  EXPECT_TRUE(desk.HasEnded());
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_EQ(desk.Text("Combo_mese"), "Maggio ");
+}
+
+TEST_F(StartUp, MonthWindowTrimsTheYearAndKeepsATypedContestDay) {
+  UseMonth("LUGLIO 2025");
+  desk.WriteLines("Velbo_FT8/2EU/2EU data contest.dat", {"2EU 250702"});
+  desk.WriteLines("Velbo_FT8/3EU/3EU data contest.dat", {"3EU 250611"});
+  desk.WriteLines("Velbo_FT8/3EU/old.DAT", {});
+  desk.Launch();
+  desk.Type("Combo_mese", "Magg");
+  desk.Type("Combo_anno", " 2025 ");
+  desk.Click("OK_mese");
+
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/mese_verifica.dat"), ElementsAre("LUGLIO 2025"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU data contest.dat"), ElementsAre("2EU 250702"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/3EU/3EU data contest.dat"), ElementsAre(""));
+  EXPECT_FALSE(desk.Exists("Velbo_FT8/3EU/old.DAT"));
+  desk.Click("ass_mese");
+  EXPECT_THAT(desk.LastMessage(), HasText("il mese attuale è  LUGLIO 2025"));
+}
+
+TEST_F(StartUp, AnUnwritableMonthFileIsReportedAndLeavesTheMonthToBeAssigned) {
+  UseMonth("MARZO 2024");
+  desk.Launch();
+  desk.Block("Velbo_FT8/4EU/mese.dat");
+  desk.Find<QComboBox>("Combo_mese")->setCurrentIndex(3);
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" errore imprevisto numero: 75 in : 1109 FORM mese OK   0.4.4"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/mese.dat"), ElementsAre("MARZO 2024"));
+
+  desk.Unblock("Velbo_FT8/4EU/mese.dat");
+  desk.Operator.Inputs = {"", "aprile 2024"};
+  desk.Click("ass_mese");
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/4EU/mese.dat"), ElementsAre("APRILE 2024"));
+}
+
+TEST_F(StartUp, SummaryShowsTheOptionsFileAndReportsAnUnreadableOneOnce) {
+  UseMonth("MARZO 2024");
+  desk.WriteLines("LumboFT8.ini", {"si", "SI", "SI", "NO", "NO", "SI", "SI", "SI"});
+  desk.Start();
+  EXPECT_EQ(desk.Text("Label_orario"), "Controllo orario sui qso ( 10 minuti tolleranza), DISATTIVO");
+  EXPECT_EQ(desk.Color("LBL_01"), kRed);
+  EXPECT_TRUE(desk.IsTicked("FT8_00_Cnf/Check3"));
+  EXPECT_EQ(desk.Color("LBL_07"), kRed);
+  EXPECT_EQ(desk.Color("LBL_08"), kGreen);
+
+  desk.Block("LumboFT8.ini");
+  desk.Launch();
+  desk.Click("OK_mese");
+  desk.Click("OK_config");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("75 in : 2000")));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+}
+
+TEST_F(StartUp, VersionCheckAnnouncesOnlyANewerWellFormedCode) {
+  UseMonth("MARZO 2024");
+  desk.Services.Config.VersionTextUrl = "http://host/lumbo/versione_lumbo_FT8.txt";
+  const auto messagesFor = [&](const std::optional<QByteArray>& page) {
+    desk.Internet.Page = page;
+    desk.Launch();
+    return desk.TakeMessages();
+  };
+  EXPECT_THAT(messagesFor("24-044\r\n"), IsEmpty());
+  EXPECT_THAT(messagesFor("23-120"), IsEmpty());
+  EXPECT_THAT(messagesFor("<html>"), ElementsAre(HasText("Ricordati")));
+  EXPECT_THAT(messagesFor(std::nullopt), ElementsAre(HasText("Ricordati")));
+  EXPECT_THAT(messagesFor("24-045\n"), ElementsAre(HasText("in uso  0.4.4     Nuova versione  0.4.5\r")));
+
+  desk.Start();
+  desk.Click("Info");
+  EXPECT_EQ(desk.Text("lblVersion"), "Vers. in uso 0.4.4 New version 0.4.5");
+  desk.Screenshot("FT8_17_info", "about");
+  desk.Click("cmdOK");
+  desk.Click("Info");
+  EXPECT_EQ(desk.Text("lblTitle") + desk.Text("lblVersion"), "L U M B O - FT8");
+}
+
+TEST_F(StartUp, ConnectionProbes) {
+  desk.Internet.Connection.Flags = ConnectionState::Offline | ConnectionState::Lan;
+  const app::Connection connection = app::ReadConnectionState(desk.Internet);
+  EXPECT_FALSE(connection.OnlineFlag);
+  EXPECT_THAT(connection.ConnectionDescription.split('\r'), ElementsAre("", HasText("locale"), HasText("sconnesso")));
+
+  const std::initializer_list<std::tuple<const char*, int, bool>> replies{{"byte=32 durata=14ms TTL=117", 14, true},
+                                                                          {"tempo<1ms TTL=1", 1, true},
+                                                                          {"ttl=64 time=1000 ms\n", 1000, false},
+                                                                          {"100% packet loss, time 0ms", -1, false}};
+  for (const auto& [reply, milliseconds, reachable] : replies) {
+    desk.Internet.PingReply = reply;
+    EXPECT_EQ(app::Ping(desk.Internet, "host"), milliseconds);
+    EXPECT_EQ(app::ProbeReachability(desk.Services), reachable);
+  }
+}
+
+}  // namespace
+}  // namespace lumbo::test

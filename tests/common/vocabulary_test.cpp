@@ -1,0 +1,67 @@
+#include "common/locator.h"
+#include "common/month.h"
+#include "common/ranking_row.h"
+#include "common/ranking_sort.h"
+#include "common/text.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+TEST(Text, ColumnsReadShortAndWritePadded) {
+  QString line = "ABC 12";
+  EXPECT_EQ(Field(line, {5, 4}), "12");
+  EXPECT_EQ(Field(line, {9, 4}), "");
+  PutField(line, {9, 3}, "WXYZ");
+  PutField(line, {1, 3}, "Q");
+  EXPECT_EQ(line, "Q   12  WXY");
+  EXPECT_EQ(Upper(Trim(u"  è\tq ")), "è\tQ");
+}
+
+TEST(Text, Numbers) {
+  const std::initializer_list<std::pair<QString, double>> cases{
+      {"144M", 144}, {"1K3", 1}, {"1,3", 1}, {" -1 2.5.1", -12.5}, {".5", 0.5}, {"RILE", 0}, {"", 0}, {"3-4", 3}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(LeadingNumber(text), number) << text.toStdString();
+  EXPECT_EQ(LeadingInteger(QString(400, '9')), 1'000'000'000'000'000);
+  EXPECT_EQ(SignColumn(500) + SignColumn(-3), " 500-3");
+  EXPECT_EQ(ItalianNumber(1764), "1.764");
+  EXPECT_EQ(ItalianDecimal(0.52, 2), "0,52");
+}
+
+TEST(Calendar, KnowsTwoYearsOfWednesdaysAndNoMore) {
+  EXPECT_EQ(leggi_date_FT8(Category::Eu3, "MARZO 2024"), "3EU 240313");
+  EXPECT_EQ(leggi_date_FT8(Category::Eu2, "FEBBRAIO 2023"), "2EU 230208");
+  EXPECT_EQ(leggi_date_FT8(Category::Eu4, "NOVEMBRE 2023"), "4EU 231122");
+  for (QDate month(2023, 1, 1); month.year() < 2025; month = month.addMonths(1)) {
+    const QString day = leggi_date_FT8(Category::Eu2, MonthLabel(month));
+    EXPECT_EQ(QDate::fromString("20" + day.mid(4), "yyyyMMdd").dayOfWeek(), Qt::Wednesday) << day.toStdString();
+  }
+  for (const char* month : {"GENNAIO 2025", "marzo 2024", "MARZO  2024"}) {
+    EXPECT_EQ(leggi_date_FT8(Category::Eu2, month), "");
+  }
+}
+
+TEST(Locator, ValidityAndPoints) {
+  for (const auto* valid : {u"AA00AA", u"RR99XX", u"jn45fo"}) EXPECT_TRUE(LocatorIsValid(valid));
+  for (const auto* invalid : {u"JN4SMM", u"SN45MM", u"JN45MY", u"JN45M", u"JN45MMM"}) {
+    EXPECT_FALSE(LocatorIsValid(invalid));
+  }
+  EXPECT_EQ(QrbPoints(SquareReduced(u"jn45fo"), u"JN45MM"), 1);
+  EXPECT_EQ(QrbPoints(u"JN45MM", u"JN46MM"), 111);
+  EXPECT_EQ(QrbPoints(u"JN45MM", u"JN55MM"), 156);
+  EXPECT_EQ(QrbPoints(u"IO91MM", u"JN45MM"), 992);
+  EXPECT_EQ(QrbPoints(u"AA00MM", u"RR99MM"), 19893);
+}
+
+TEST(Ranking, TiesKeepTheExchangeSortsOrder) {
+  EXPECT_THAT(SortRankingRows({"A5", "B5", "C7", "D9"}, {2, 1}), ElementsAre("D9", "C7", "A5", "B5"));
+  EXPECT_THAT(SortRankingRows({"A5", "B5", "C7"}, {2, 1}), ElementsAre("C7", "B5", "A5"));
+}
+
+TEST(Ranking, HeaderTitlesStandOverTheirColumns) {
+  EXPECT_TRUE(ranking_row::IsHeader(ranking_row::kHeader));
+  EXPECT_EQ(Field(ranking_row::kHeader, {106, 32}), "Punti      %   UN    finale  H/L");
+}
+
+}  // namespace
+}  // namespace lumbo::test

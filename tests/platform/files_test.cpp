@@ -1,0 +1,119 @@
+#include "platform/files.h"
+
+#include <QTemporaryDir>
+
+#include "platform/file_cache.h"
+#include "platform/settings.h"
+#include "platform/text_encoding.h"
+#include "platform/transaction.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+struct FileLayer : testing::Test {
+  QString At(const QString& name) const { return folder.filePath(name); }
+
+  int ErrorOf(const std::function<void()>& operation) {
+    try {
+      operation();
+    } catch (const RunError& error) {
+      return error.Number;
+    }
+    return 0;
+  }
+
+  QTemporaryDir folder;
+  Files files;
+};
+
+TEST(TextEncoding, EveryByteSurvivesAndEveryLineEndCounts) {
+  QByteArray all;
+  for (int byte = 0; byte < 256; ++byte) all.append(static_cast<char>(byte));
+  EXPECT_EQ(EncodeText(DecodeText(all)), all);
+  EXPECT_EQ(DecodeText("\x80\xE8"), "€è");
+  EXPECT_EQ(EncodeText(u"Ж"), "?");
+  EXPECT_THAT(DecodeLines("a\r\nb\rc\n\r\nd"), ElementsAre("a", "b", "c", "", "d"));
+  EXPECT_EQ(EncodeLines({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(CleanName, LeavesNothingThatCouldLeadOutOfTheFolder) {
+  EXPECT_EQ(CleanName("Q1AAA/P"), "Q1AAA_P");
+  EXPECT_EQ(CleanName("..\\c:*?\"<>|\t"), "___c________");
+}
+
+TEST_F(FileLayer, NamesAndPatternsIgnoreCase) {
+  files.MakeFolder(At("Logs/sub.edi"));
+  for (const char* name : {"b.EDI", "A.edi", "c", "a[1].txt"}) files.WriteLines(At("logs/") + name, {name});
+  files.WriteLines(At("LOGS/B.edi"), {"new"});
+
+  EXPECT_THAT(files.List(At("logs"), "*.edi"), ElementsAre("A.edi", "b.EDI"));
+  EXPECT_THAT(files.List(At("logs"), "a[1].*"), ElementsAre("a[1].txt"));
+  EXPECT_THAT(files.List(At("logs")), SizeIs(4));
+  EXPECT_THAT(files.ReadLines(At("Logs/b.EDI")), ElementsAre("new"));
+}
+
+TEST_F(FileLayer, FailuresCarryTheirNumbers) {
+  files.MakeFolder(At("folder"));
+  EXPECT_EQ(ErrorOf([&] { files.ReadLines(At("none")); }), kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines(At("none/file"), {}); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadLinesIfPresent(At("folder")); }), kFileAccess);
+  EXPECT_EQ(ErrorOf([&] { files.AppendLines(At("folder"), {"x"}); }), kFileAccess);
+  EXPECT_FALSE(files.ReadLinesIfPresent(At("none/file")));
+}
+
+TEST_F(FileLayer, AppendingEndsALineLeftOpen) {
+  files.WriteBytes(At("store"), "one");
+  files.AppendLines(At("store"), {"two"});
+  files.AppendLines(At("store"), {"three"});
+  EXPECT_EQ(files.ReadBytes(At("store")), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
+  const QStringList names{"appended", "moved", "removed", "replaced", "target"};
+  for (const QString& name : names) files.WriteLines(At(name), {name});
+  const auto changeAll = [&](Transaction& change) {
+    change.AppendLines(At("appended"), {"more"});
+    change.AppendLines(At("created"), {"new"});
+    change.WriteLines(At("replaced"), {"new"});
+    change.Move(At("moved"), At("target"));
+    change.Remove(At("removed"));
+  };
+  {
+    Transaction abandoned(files);
+    changeAll(abandoned);
+  }
+  EXPECT_EQ(files.List(folder.path()), names);
+  for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
+  {
+    Transaction change(files);
+    changeAll(change);
+    change.Commit();
+  }
+  EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "replaced", "target"));
+  EXPECT_THAT(files.ReadLines(At("target")), ElementsAre("moved"));
+}
+
+TEST_F(FileLayer, CacheRebuildsOnlyAfterAChange) {
+  FileCache<int> cache;
+  int builds = 0;
+  const auto get = [&] { return *cache.Get(files, {At("store")}, [&] { return ++builds; }); };
+  files.WriteLines(At("store"), {"a"});
+  EXPECT_EQ(get(), 1);
+  EXPECT_EQ(get(), 1);
+  files.WriteLines(At("store"), {"b"});
+  EXPECT_EQ(get(), 2);
+  Files().AppendLines(At("store"), {"by hand"});
+  EXPECT_EQ(get(), 3);
+}
+
+TEST_F(FileLayer, SettingsFallBackKeyByKey) {
+  files.WriteLines(At("settings.ini"), {"; a comment", "DepositRoot=../years", "VersionTextUrl=http://host/a,b"});
+  const Settings settings = ReadSettings(folder.path());
+  EXPECT_EQ(settings.DepositRoot, JoinPath(FolderOf(folder.path()), "years"));
+  EXPECT_EQ(settings.VersionTextUrl, "http://host/a,b");
+  EXPECT_EQ(settings.ReachabilityHost, "example.org");
+}
+
+}  // namespace
+}  // namespace lumbo::test
