@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// A portable call carries a prefix, a suffix or both: DL/Q1AAA, Q1AAA/P, DL/Q1AAA/P.
+namespace lumbo {
+
+// What a call's column holds.
+inline constexpr qsizetype kLongestCall = 12;
+
+// The station's own part of a call, told by the places of the "/" alone: of two parts the second if the first has at
+// most three characters, else the first; of three parts the middle one. A call without "/" is its own; with three or
+// more the result is empty.
+QString MainPartOfCall(QStringView call);
+
+// The call with "/" for each of the signs that entrants write in its place: ( | @ _ \ -
+QString WithPlainStrokes(QString call);
+
+// Whether the call has two parts of which one is a well-known prefix or suffix: IV3/, IT9/, /P, /QRP, /7 and the like.
+bool HasKnownAffix(QStringView call);
+
+// The call that names a station's log: without its well-known prefix or suffix, or else its main part. The letter case
+// stays. Empty if there is none.
+QString BaseCall(QStringView call);
+
+}  // namespace lumbo

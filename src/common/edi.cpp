@@ -1,0 +1,47 @@
+#include "common/edi.h"
+
+#include <array>
+
+#include "common/text.h"
+#include "platform/text_encoding.h"
+
+namespace lumbo::edi {
+namespace {
+
+constexpr qsizetype kValueColumn = 7;
+
+// In the order of Key.
+constexpr std::array kKeyTexts{"TName", "TDate", "PCall", "PWWLo", "PExch", "PAdr1", "PAdr2", "PSect", "PBand",
+                               "PClub", "RName", "RCall", "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon",
+                               "RHBBS", "MOpe1", "MOpe2", "STXEq", "SPowe", "SRXEq", "SAnte", "SAntH", "CQSOs",
+                               "CQSOP", "CWWLs", "CWWLB", "CExcs", "CExcB", "CDXCs", "CDXCB", "CToSc", "CODXC"};
+static_assert(kKeyTexts.size() == LineNumber(kLastKey) - LineNumber(kFirstKey) + 1);
+
+QLatin1String KeyView(Key key) { return QLatin1String(kKeyTexts.at(LineNumber(key) - LineNumber(kFirstKey))); }
+
+}  // namespace
+
+QString KeyText(Key key) { return KeyView(key); }
+
+QString HeaderLine(Key key, const QString& value) { return KeyText(key) + '=' + value; }
+
+QString ValueOf(QStringView headerLine) { return FromColumn(headerLine, kValueColumn); }
+
+bool BeginsWithKey(QStringView line, Key key) { return line.startsWith(KeyView(key), Qt::CaseInsensitive); }
+
+QStringView FieldOf(QStringView record, RecordField field) {
+  for (qsizetype skipped = 0; skipped < field; ++skipped) {
+    const qsizetype separator = record.indexOf(kSeparator);
+    if (separator < 0) return {};
+    record = record.sliced(separator + 1);
+  }
+  const qsizetype end = record.indexOf(kSeparator);
+  return end < 0 ? record : record.first(end);
+}
+
+QStringList DecodeLog(QByteArrayView bytes) {
+  const QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+  return DecodeLines(bytes.startsWith(byteOrderMark) ? bytes.sliced(byteOrderMark.size()) : bytes);
+}
+
+}  // namespace lumbo::edi

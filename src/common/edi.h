@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+
+// The layout of an EDI log: a header whose lines stand on fixed numbers, one record for each QSO, and an end line.
+namespace lumbo::edi {
+
+// The keyed lines of the header, each with its line number.
+enum class Key {
+  // clang-format off
+  TName = 2, TDate, PCall, PWWLo, PExch, PAdr1, PAdr2, PSect, PBand, PClub,
+  RName, RCall, RAdr1, RAdr2, RPoCo, RCity, RCoun, RPhon, RHBBS, MOpe1, MOpe2,
+  STXEq, SPowe, SRXEq, SAnte, SAntH,
+  CQSOs, CQSOP, CWWLs, CWWLB, CExcs, CExcB, CDXCs, CDXCB, CToSc, CODXC,
+  // clang-format on
+};
+inline constexpr Key kFirstKey = Key::TName;
+inline constexpr Key kLastKey = Key::CODXC;
+
+inline const QString kFirstLine = QStringLiteral("[REG1TEST;1]");
+inline const QString kRemarksLine = QStringLiteral("[Remarks]");
+// Held by the line that opens the records: "[QSORecords;25]".
+inline const QString kRecordsWord = QStringLiteral("QSORecords");
+// The last line of a prepared log begins with this.
+inline const QString kEndMark = QStringLiteral("[END; converter adi to edi by qx9vno]");
+
+// Counted from 1.
+constexpr int LineNumber(Key key) { return static_cast<int>(key); }
+// "PCall".
+QString KeyText(Key key);
+// "PCall=Q1AAA".
+QString HeaderLine(Key key, const QString& value = {});
+// What follows the key and its "=", as it stands.
+QString ValueOf(QStringView headerLine);
+// Whether the line begins with the key, in any letter case.
+bool BeginsWithKey(QStringView line, Key key);
+
+// The places of a record's fields, counted from 0.
+enum RecordField : qsizetype {
+  kDate,
+  kTime,
+  kCall,
+  kMode,
+  kReportSent,
+  kNumberSent,
+  kReportReceived,
+  kNumberReceived,
+  kExchange,
+  kLocator,
+  kPoints,
+  kRepeatMark = 14,
+  kFieldCount,
+};
+
+inline constexpr QChar kSeparator = u';';
+// Stands in place of the call of a QSO that does not count.
+inline const QString kErrorWord = QStringLiteral("ERROR");
+
+// One field as it stands; empty where the record has too few. The view lives as long as the record.
+QStringView FieldOf(QStringView record, RecordField field);
+// Whether the record carries the mark of a repeated call.
+inline bool IsMarkedRepeat(QStringView record) { return record.endsWith(u";D"); }
+
+// The lines of a log from its bytes: any line end, and no byte-order mark.
+QStringList DecodeLog(QByteArrayView bytes);
+
+}  // namespace lumbo::edi
