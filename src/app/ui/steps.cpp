@@ -1,6 +1,7 @@
 #include "app/ui/steps.h"
 
 #include "common/text.h"
+#include "ranking/annual/deposit.h"
 
 namespace lumbo::app {
 
@@ -93,7 +94,9 @@ void Steps::OpenMonthlyExport() {
 }
 
 void Steps::CopyToDeposit() {
-  if (!MonthIsReadyForTheYear()) return;
+  if (!MonthIsReadyForTheYear() || !ranking::DepositMonthlyRankings(platform_, contest_)) return;
+  main_.Enable(Step::Annual);
+  main_.Tick(Step::Deposit);
 }
 
 void Steps::OpenAnnual() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/contest.h"
+#include "platform/platform.h"
+
+// The annual deposit: read-only copies of the monthly rankings, from which the year is summed.
+namespace lumbo::ranking {
+
+// "…/2EU Classifica Mensile 144 MARZO 2024.cla" gives "2EU Classifica Mensile 144 MARZO 2024 x annuale.txt".
+QString MonthlyDepositName(const QString& rankingPath);
+
+// Copies a file into the deposit, read-only. A copy that is already there is replaced only if the operator answers Yes
+// to `question`; the result is false if they keep it. A failure throws RunError and leaves the old copy whole.
+bool CopyToDeposit(Platform& platform, const QString& source, const QString& copy, const QString& question,
+                   Buttons choices);
+
+// Step 7: deposits the nine rankings of the month. False, after a message, if any of them could not be copied.
+bool DepositMonthlyRankings(Platform& platform, const Contest& contest);
+
+}  // namespace lumbo::ranking
