@@ -31,11 +31,14 @@ QString FolderTree::ContestDateFile(Category category) const {
   return JoinPath(CategoryDir(category), Info(category).Code + " data contest.dat");
 }
 
-QString FolderTree::StoreFile(Category category, Store store) const {
+QString FolderTree::StoreFile(Category category, Store store) const { return StoreFile(Info(category).Code, store); }
+
+QString FolderTree::StoreFile(const QString& categoryCode, Store store) const {
   // In the order of Store.
   constexpr std::array kTails{"libreria.qso",        "somma_qso.qso", "somma_qso.slx",      " partecipanti.par",
                               "libreria_totale.tot", "tempi.txt",     " Statistica DX.cdx", "Classifica_modo.par"};
-  return JoinPath(CategoryDir(category), Info(category).Code + kTails.at(static_cast<size_t>(store)));
+  const QString code = CleanName(categoryCode);
+  return JoinPath(JoinPath(WorkDir(), code), code + kTails.at(static_cast<size_t>(store)));
 }
 
 QString FolderTree::RankingFile(Category category, const QString& month, RankingKind kind) const {

@@ -38,6 +38,8 @@ class FolderTree {
   QString MonthFile(Category category) const;
   QString ContestDateFile(Category category) const;
   QString StoreFile(Category category, Store store) const;
+  // The same for any code, also one that is not among the three categories.
+  QString StoreFile(const QString& categoryCode, Store store) const;
   QString RankingFile(Category category, const QString& month, RankingKind kind = RankingKind::General) const;
   QString ErrorReportFile(Category category, const QString& call, const QString& month) const;
 

@@ -13,6 +13,10 @@ QString Text(const QSettings& file, const QString& key, const QString& fallback 
   return file.contains(key) ? file.value(key).toStringList().join(',').trimmed() : fallback;
 }
 
+QStringList Calls(const QSettings& file, const QString& key) {
+  return Text(file, key).toUpper().replace(',', ' ').split(' ', Qt::SkipEmptyParts);
+}
+
 QString DefaultDepositRoot() {
 #ifdef Q_OS_WIN
   return "C:/";
@@ -28,6 +32,10 @@ Settings ReadSettings(const QString& programDir) {
   const QString deposit = Text(file, "DepositRoot");
   return {
       .DepositRoot = deposit.isEmpty() ? DefaultDepositRoot() : QDir::cleanPath(QDir(programDir).filePath(deposit)),
+      .ClubStationTable = {.In3 = Calls(file, "ClubStationsIN3"),
+                           .Is0 = Calls(file, "ClubStationsIS0"),
+                           .Iv3 = Calls(file, "ClubStationsIV3"),
+                           .I3 = Calls(file, "ClubStationsI3")},
       .VersionTextUrl = Text(file, "VersionTextUrl"),
       .ReachabilityHost = Text(file, "ReachabilityHost", "example.org"),
       .ContestContactAddress = Text(file, "ContestContactAddress", "contest@example.org"),
