@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "ranking/annual/deposit.h"
+#include "ranking/ui/annual_window.h"
 
 namespace lumbo::app {
 
@@ -103,6 +104,8 @@ void Steps::OpenAnnual() {
   if (!MonthIsReadyForTheYear()) return;
   if (!NoLogsAreWaiting(platform_, contest_)) return main_.Enable(Step::Annual, false);
   if (!MonthIsKnown(platform_.Operator, contest_, "della classifica")) return;
+  annual_ = Make<ranking::FT8_16_Excel_annuale>();
+  SwitchTo(*annual_);
   main_.Tick(Step::Annual);
 }
 

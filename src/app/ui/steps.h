@@ -6,6 +6,10 @@
 #include "app/step_guards.h"
 #include "app/ui/main_window.h"
 
+namespace lumbo::ranking {
+class FT8_16_Excel_annuale;
+}
+
 namespace lumbo::app {
 
 // The workflow of a month: guards each step, opens its window, and moves the menu on by what the window reports. The
@@ -70,7 +74,8 @@ class Steps {
 
   // Step 6.
 
-  // Step 8.
+  // Step 8, whose window is made anew at every opening.
+  std::unique_ptr<ranking::FT8_16_Excel_annuale> annual_;
 
   // Statistics.
 
