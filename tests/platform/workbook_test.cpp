@@ -36,8 +36,8 @@ TEST_F(WorkbookLayer, TextStaysTextWhateverItHolds) {
   EXPECT_THAT(saved.Rows, ElementsAre("=1+1", "1E5", "<r>&</r>", "n° è €", "uno due ", "1234567", "0.5"));
   EXPECT_FALSE(saved["A1"].IsFormula);
   EXPECT_EQ(saved["A6"].NumberFormat, "#,##0");
-  EXPECT_THAT(Printed(),
-              ElementsAre(ElementsAre("=1+1", "1E5", "<r>&</r>", "n° è €", "uno due", "1.234.567", "0,5", "R&P 1 di 1")));
+  EXPECT_THAT(Printed(), ElementsAre(ElementsAre("=1+1", "1E5", "<r>&</r>", "n° è €", "uno due", "1.234.567", "0,5",
+                                                 "R&P 1 di 1")));
 }
 
 TEST_F(WorkbookLayer, MergesAndCharacterFontsSurviveRepetitionAndCopying) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/contest.h"
+#include "platform/platform.h"
+#include "platform/workbook/sheet.h"
+
+// The texts and files that the monthly and the annual export share.
+namespace lumbo::exports {
+
+inline const QString kContestTitle = QStringLiteral("Corvanta");
+
+// "MARZO " for the month "MARZO 2024".
+QString MonthTitleText(const QString& contestMonth);
+
+// "Info : " and the managers' address.
+QString InfoLine(const Settings& settings);
+
+// The category's contest day as "2024.03.06", or "2024.??.??" when it is not known. A file that is there but cannot be
+// read is reported to the operator.
+QString ReadContestDate(Platform& platform, const Contest& contest, Category category);
+
+// A workbook of the program folder named after the time of day: "Non_salvato_14_05_33.xlsx".
+QString TimeStampedWorkbook(const Platform& platform, const Contest& contest, const QString& stem);
+
+// Saves what an export had built when it failed, if there is anything and if it can. The caller reports the failure.
+void SaveForRescue(Platform& platform, const Contest& contest, const Workbook& workbook, const QString& stem);
+
+// The rescue after a kSpreadsheetError, and its message followed by `detail`.
+void ReportNotSaved(Platform& platform, const Contest& contest, const Workbook& workbook, const QString& detail = {});
+
+}  // namespace lumbo::exports
