@@ -29,6 +29,12 @@ QString ValueOf(QStringView headerLine) { return FromColumn(headerLine, kValueCo
 
 bool BeginsWithKey(QStringView line, Key key) { return line.startsWith(KeyView(key), Qt::CaseInsensitive); }
 
+bool HoldsKey(QStringView line, Key key) { return line.contains(KeyView(key), Qt::CaseInsensitive); }
+
+bool AssignsKey(QStringView line, Key key) {
+  return line.contains(u'=') && line.contains(HeaderLine(key), Qt::CaseInsensitive);
+}
+
 QStringView FieldOf(QStringView record, RecordField field) {
   for (qsizetype skipped = 0; skipped < field; ++skipped) {
     const qsizetype separator = record.indexOf(kSeparator);

@@ -34,6 +34,9 @@ QString HeaderLine(Key key, const QString& value = {});
 QString ValueOf(QStringView headerLine);
 // Whether the line begins with the key, in any letter case.
 bool BeginsWithKey(QStringView line, Key key);
+// Whether the line holds the key anywhere, in any letter case; the second wants its "=" too.
+bool HoldsKey(QStringView line, Key key);
+bool AssignsKey(QStringView line, Key key);
 
 // The places of a record's fields, counted from 0.
 enum RecordField : qsizetype {

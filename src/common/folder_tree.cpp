@@ -22,6 +22,7 @@ QString FolderTree::WrongLogsDir() const { return JoinPath(WorkDir(), "Log errat
 QString FolderTree::DuplicateLogsDir() const { return JoinPath(WorkDir(), "Log doppi"); }
 QString FolderTree::ReviewDir() const { return JoinPath(WorkDir(), "Log da ricontrollare"); }
 QString FolderTree::MonthToCheckFile() const { return JoinPath(WorkDir(), "mese_verifica.dat"); }
+QString FolderTree::BadFilesList() const { return JoinPath(WorkDir(), "file_non_corretti.dat"); }
 
 QString FolderTree::CategoryDir(Category category) const { return JoinPath(WorkDir(), Info(category).Code); }
 

@@ -32,6 +32,7 @@ class FolderTree {
   QString DuplicateLogsDir() const;
   QString ReviewDir() const;
   QString MonthToCheckFile() const;
+  QString BadFilesList() const;
 
   // A category's folder.
   QString CategoryDir(Category category) const;

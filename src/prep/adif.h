@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace lumbo::prep {
+
+// The fields of an ADIF record that the contest uses, as logged. A missing field differs from an empty one.
+struct AdifQso {
+  using Value = std::optional<QString>;
+
+  Value Call;
+  Value Mode;
+  Value ReportSent;
+  Value ReportReceived;
+  Value Date;
+  Value Time;
+  Value Band;
+  Value Locator;
+  Value OwnCall;
+  Value OwnLocator;
+  Value Power;
+};
+
+// The records that have a CALL. Fields are <name:length[:type]>value, in any letter case and over any number of lines;
+// a record ends at <EOR>, at a second CALL or with the text. Whatever is not a complete field is passed over.
+std::vector<AdifQso> ReadAdif(QStringView text);
+
+}  // namespace lumbo::prep

@@ -1,0 +1,127 @@
+#include "prep/hand_over.h"
+
+#include <QRegularExpression>
+
+#include "common/edi.h"
+#include "common/text.h"
+#include "platform/text_encoding.h"
+#include "prep/failure_message.h"
+
+namespace lumbo::prep {
+namespace {
+
+// The labels that a failure shows.
+constexpr int kTestingTarget = 30;
+constexpr int kCopying = 35;
+constexpr int kSettingApart = 53116;
+constexpr int kSettingApartRepeated = 54116;
+
+QString TargetName(const LogName& name) {
+  constexpr qsizetype kLongestName = 50;
+  QString text = name.FileName().left(kLongestName);
+  for (QChar& character : text) {
+    if (character < u',') character = u' ';
+  }
+  return text;
+}
+
+QByteArray WithSection(QStringList lines, const QString& section) {
+  for (QString& line : lines) {
+    if (edi::AssignsKey(line, edi::Key::PSect)) line = edi::HeaderLine(edi::Key::PSect, section);
+  }
+  return EncodeLines(lines);
+}
+
+QString Numbered(const QString& path, int number) {
+  static const QRegularExpression kExtension(R"((\.\w{3})?\z)");
+  return QString(path).insert(path.indexOf(kExtension), QString(" (%1)").arg(number));
+}
+
+void ReportFailure(Prompts& prompts, const RunError& error) {
+  if (error.Line == kCopying) {
+    prompts.Tell(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :" +
+                 QString::number(error.Number));
+    throw ProgramEnd();
+  }
+  if (error.Line == kTestingTarget && error.Number == kPathNotFound) {
+    return prompts.Tell(" controlla il file  (" + NameOf(error.Path) + ")  che causa l'errore. il file non è corretto");
+  }
+  prompts.Tell(UnexpectedErrorMessage(error));
+}
+
+}  // namespace
+
+std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree& folders, const QString& targetDir,
+                                            const std::function<void(HandOver&)>& gather) {
+  try {
+    HandOver run(platform.Disk, folders, targetDir);
+    gather(run);
+    for (const Log& log : run.accepted_) AtLine(kTestingTarget, [&] { run.HandOn(log); });
+    run.changes_.Commit();
+    return std::move(run.report_);
+  } catch (const RunError& error) {
+    ReportFailure(platform.Operator, error);
+    return std::nullopt;
+  }
+}
+
+HandOver::HandOver(Files& disk, const FolderTree& folders, QString targetDir)
+    : disk_(disk), folders_(folders), targetDir_(std::move(targetDir)), changes_(disk) {}
+
+void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines) {
+  report_.Spent.Add(disk_, path);
+  if (name.AffixDropped) ++report_.CorrectedCalls;
+  if (name.HasProblem()) ++report_.NotValid;
+
+  Log log{NameOf(path), name, lines};
+  if (names_.contains(name.FileName())) return SetApartAsRepeated(log);
+  names_.insert(name.FileName());
+  if (name.HasProblem()) return SetApart(name.FileName(), EncodeLines(lines));
+  accepted_.push_back(std::move(log));
+}
+
+void HandOver::Refuse(const QString& name, const QByteArray& bytes) {
+  ++report_.NotValid;
+  SetApart(name, bytes);
+}
+
+QString HandOver::FreePath(const QString& path, const QByteArray& bytes) {
+  QString candidate = path;
+  for (int number = 2; disk_.ReadBytesIfPresent(candidate).value_or(bytes) != bytes; ++number) {
+    candidate = Numbered(path, number);
+  }
+  return candidate;
+}
+
+void HandOver::HandOn(const Log& log) {
+  if (!disk_.FolderExists(folders_.InboxDir())) throw RunError(kPathNotFound, log.SourceName);
+  QString name = TargetName(log.Name);
+  const bool awaitsInsertion = disk_.Exists(JoinPath(folders_.InboxDir(), name));
+  if (awaitsInsertion) name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
+
+  const QString path = JoinPath(targetDir_, name);
+  const QByteArray bytes = WithSection(log.Lines, name.left(kProblemMark.size()));
+  // What lies there may have been corrected by hand.
+  if (!awaitsInsertion && FreePath(path, bytes) != path) return SetApartAsRepeated(log);
+
+  report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
+  if (awaitsInsertion) ListProblem(report_.HandedOn.last());
+}
+
+void HandOver::SetApartAsRepeated(const Log& log) {
+  const QString name = kProblemMark + log.Name.Prefix + ' ' + log.Name.Call + ' ' + SignColumn(++report_.Repeated);
+  AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
+}
+
+void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
+  ListProblem(AtLine(kSettingApart, [&] { return Place(JoinPath(folders_.ReviewDir(), name), bytes); }));
+}
+
+// Gives the name that the file got.
+QString HandOver::Place(const QString& path, const QByteArray& bytes) {
+  const QString free = FreePath(path, bytes);
+  changes_.WriteBytes(free, bytes);
+  return NameOf(free);
+}
+
+}  // namespace lumbo::prep

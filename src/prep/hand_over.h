@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+#include "common/folder_tree.h"
+#include "platform/platform.h"
+#include "platform/transaction.h"
+#include "prep/log_name.h"
+#include "prep/spent_files.h"
+
+namespace lumbo::prep {
+
+// What a run of step 0 or step 2 has done.
+struct HandOverReport {
+  QStringList HandedOn;
+  QStringList Problems;
+  qsizetype NotValid = 0;
+  qsizetype Repeated = 0;
+  qsizetype CorrectedCalls = 0;
+  SpentFiles Spent;
+};
+
+// Carries the logs of one run to the next folder under their new names. Problem logs, and a station's second log, go to
+// the review folder. No file with other content is ever replaced.
+class HandOver {
+ public:
+  // Lets `gather` give it the logs, then hands them on. A run that fails is undone, so that it can be repeated; it
+  // shows its message and gives nothing, or ends the program.
+  static std::optional<HandOverReport> Run(Platform& platform, const FolderTree& folders, const QString& targetDir,
+                                           const std::function<void(HandOver&)>& gather);
+
+  // A log that lies at `path` with these lines.
+  void Take(const QString& path, const LogName& name, const QStringList& lines);
+  // A file that is no log at all goes to the review folder under this name.
+  void Refuse(const QString& name, const QByteArray& bytes);
+  // A file that stays where it is.
+  void CountUnnamed() { ++report_.NotValid; }
+  void ListProblem(const QString& name) { report_.Problems.append(name); }
+
+  // For the run's other changes, which are undone with it.
+  Transaction& Changes() { return changes_; }
+  // The path, or else the first numbered variant of it, that holds nothing or just these bytes.
+  QString FreePath(const QString& path, const QByteArray& bytes);
+
+ private:
+  struct Log {
+    QString SourceName;
+    LogName Name;
+    QStringList Lines;
+  };
+
+  HandOver(Files& disk, const FolderTree& folders, QString targetDir);
+
+  void HandOn(const Log& log);
+  void SetApartAsRepeated(const Log& log);
+  void SetApart(const QString& name, const QByteArray& bytes);
+  QString Place(const QString& path, const QByteArray& bytes);
+
+  Files& disk_;
+  const FolderTree& folders_;
+  const QString targetDir_;
+  Transaction changes_;
+  QSet<QString> names_;
+  std::vector<Log> accepted_;
+  HandOverReport report_;
+};
+
+}  // namespace lumbo::prep

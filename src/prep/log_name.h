@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+#include "common/category.h"
+#include "common/edi.h"
+
+// How steps 0 and 2 name a log: "144_Q1AAA.edi" and "2EU_Q1AAA.edi".
+namespace lumbo::prep {
+
+// Begins the name of a log that needs the operator's attention.
+inline const QString kProblemMark = QStringLiteral("00_");
+
+struct LogName {
+  QString Prefix;  // the band, the category, or kProblemMark
+  QString Call;    // fit for a file name; a problem's reason follows it
+  bool AffixDropped = false;
+
+  bool HasProblem() const { return Prefix == kProblemMark; }
+  QString FileName() const { return Prefix + '_' + Call + ".edi"; }
+};
+
+// The name by the values of PCall and PBand. `prefix` chooses between the category's band and its code.
+LogName NameByBand(const QString& call, const QString& band, QString CategoryInfo::*prefix);
+
+// What step 2 makes of the first ten lines of a log.
+struct HeaderReading {
+  std::optional<LogName> Name;  // none if the header is too short to tell
+  std::optional<edi::Key> MissingKey;
+};
+
+// The lines hold no empty one. The position of the file in its list tells apart the names of problem logs.
+HeaderReading NameByCategory(const QStringList& lines, const QString& fileName, qsizetype position);
+
+// The value of the first PCall line, as it stands.
+std::optional<QString> OwnCallOf(const QStringList& lines);
+
+}  // namespace lumbo::prep

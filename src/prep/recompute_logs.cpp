@@ -1,0 +1,94 @@
+#include "prep/recompute_logs.h"
+
+#include "common/edi.h"
+#include "common/version.h"
+#include "platform/transaction.h"
+#include "prep/pre_check.h"
+#include "prep/recomputation.h"
+
+namespace lumbo::prep {
+namespace {
+
+// The labels that a failure shows.
+constexpr int kStarting = 70;
+constexpr int kReading = 80;
+constexpr int kCreatingTarget = 150;
+
+QString FailureText(const RunError& error) {
+  return QString(" Errore imprevisto numero: %1 nella linea : %2").arg(error.Number).arg(error.Line);
+}
+
+QStringList ReadLog(Files& disk, const QString& path) {
+  return AtLine(kReading, [&] { return edi::DecodeLog(disk.ReadBytes(path)); });
+}
+
+void Refuse(Platform& platform, const FolderTree& folders, const QString& path, const Refusal& refusal) {
+  if (refusal.Explanation) platform.Operator.Show(*refusal.Explanation);
+  const QString name = NameOf(path);
+  Transaction changes(platform.Disk);
+  AtLine(refusal.Labels.Listing, [&] { changes.AppendLines(folders.BadFilesList(), {name}); });
+  AtLine(refusal.Labels.Copying, [&] { changes.Copy(path, JoinPath(folders.ReviewDir(), name + refusal.Suffix)); });
+  AtLine(refusal.Labels.Deleting, [&] { changes.Remove(path); });
+  changes.Commit();
+}
+
+RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, const QStringList& names,
+                             const Progress& progress) {
+  RecomputeReport report{RecomputeReport::Outcome::Done};
+  Transaction changes(platform.Disk);
+  for (qsizetype position = 0; position < names.size(); ++position) {
+    progress(position, names.size());
+    const QString& name = names[position];
+    const QString source = JoinPath(folders.ToRecomputeDir(), name);
+    report.Spent.Add(platform.Disk, source);
+    const Recomputation log = Recompute(ReadLog(platform.Disk, source), name);
+    for (const QString& message : log.Messages) platform.Operator.Tell(message);
+    if (log.Result == Recomputation::Outcome::InvalidOwnLocator) throw ProgramEnd();
+    if (log.Result == Recomputation::Outcome::Malformed) return {RecomputeReport::Outcome::StoppedByLog, name};
+    AtLine(kCreatingTarget, [&] { changes.WriteLines(JoinPath(folders.RecomputedDir(), name), log.Lines); });
+  }
+  changes.Commit();
+  return report;
+}
+
+}  // namespace
+
+std::optional<qsizetype> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
+                                           const Progress& progress) {
+  qsizetype refused = 0;
+  QString path;
+  PreCheckVerdict verdict;
+  try {
+    AtLine(kStarting, [&] { platform.Disk.Remove(folders.BadFilesList()); });
+    for (qsizetype position = 0; position < names.size(); ++position) {
+      progress(position, names.size());
+      path = JoinPath(folders.ToRecomputeDir(), names[position]);
+      verdict = {};  // a failed reading must not name a call of the log before
+      verdict = PreCheck(ReadLog(platform.Disk, path), path);
+      if (verdict.MissingKey) {
+        platform.Operator.Tell(*verdict.MissingKey);
+        throw ProgramEnd();
+      }
+      if (!verdict.Refused) continue;
+      Refuse(platform, folders, path, *verdict.Refused);
+      ++refused;
+    }
+  } catch (const RunError& error) {
+    platform.Operator.Tell(FailureText(error) + " Rest 1Km   call= " + verdict.WorkedCall + "  selezionato = " + path);
+    return std::nullopt;
+  }
+  return refused;
+}
+
+RecomputeReport RecomputeLogs(Platform& platform, const FolderTree& folders, const QStringList& names,
+                              const Progress& progress) {
+  try {
+    return RecomputeAll(platform, folders, names, progress);
+  } catch (const RunError& error) {
+    platform.Operator.Tell(FailureText(error) + " Modulo ricalcolo log   Contatta l' autore del software_" +
+                           ProgramVersionText);
+    return {};
+  }
+}
+
+}  // namespace lumbo::prep

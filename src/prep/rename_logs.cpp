@@ -1,0 +1,54 @@
+#include "prep/rename_logs.h"
+
+#include "common/edi.h"
+#include "platform/text_encoding.h"
+
+namespace lumbo::prep {
+namespace {
+
+// The labels that a failure shows.
+constexpr int kReading = 70;
+constexpr int kRepairingLineEnds = 73;
+constexpr int kRefusingFirstLine = 85;
+
+void RefuseFirstLine(const QString& path, const QByteArray& bytes, HandOver& handOver) {
+  handOver.Changes().Move(path, handOver.FreePath(path + " - prima riga non corretta o riga vuota.txt", bytes));
+  handOver.CountUnnamed();
+}
+
+void RenameFile(Platform& platform, const QString& path, qsizetype position, HandOver& handOver) {
+  const QByteArray bytes = platform.Disk.ReadBytes(path);
+  if (bytes.isEmpty()) return handOver.CountUnnamed();
+  QStringList lines = edi::DecodeLog(bytes);
+  lines.removeAll(QString());
+  if (!lines.value(0).startsWith("[REG1TEST")) {
+    return AtLine(kRefusingFirstLine, [&] { RefuseFirstLine(path, bytes, handOver); });
+  }
+  if (const QByteArray repaired = EncodeLines(lines); repaired != bytes) {
+    AtLine(kRepairingLineEnds, [&] { handOver.Changes().WriteBytes(path, repaired); });
+  }
+
+  const QString fileName = NameOf(path);
+  const HeaderReading header = NameByCategory(lines, fileName, position);
+  if (!header.Name) return handOver.CountUnnamed();
+  if (header.MissingKey) {
+    platform.Operator.Tell(" Manca '" + edi::KeyText(*header.MissingKey) + "' - Log errato  " + fileName);
+  }
+  if (header.MissingKey == edi::Key::PSect) handOver.ListProblem(fileName);
+  handOver.Take(path, *header.Name, lines);
+}
+
+}  // namespace
+
+std::optional<HandOverReport> RenameLogs(Platform& platform, const FolderTree& folders, const QStringList& names,
+                                         const Progress& progress) {
+  return HandOver::Run(platform, folders, folders.InboxDir(), [&](HandOver& handOver) {
+    for (qsizetype position = 0; position < names.size(); ++position) {
+      progress(position, names.size());
+      const QString path = JoinPath(folders.RecomputedDir(), names[position]);
+      AtLine(kReading, [&] { RenameFile(platform, path, position, handOver); });
+    }
+  });
+}
+
+}  // namespace lumbo::prep
