@@ -162,9 +162,9 @@ QStringList LinesOf(const Station& station, const Scoring& scoring) {
 }
 
 QString FileNameOf(const Station& station, const QString& lastAdifBand) {
-  static const QMap<QString, QString> kMonthWords{
-      {"01", " Gen "}, {"02", " Feb "}, {"03", " Mar "}, {"04", " Apr "}, {"05", " May "}, {"06", " Jun "},
-      {"07", " Jul "}, {"08", " Ago "}, {"09", " Set "}, {"10", " Ott "}, {"11", " Nov "}, {"12", " Dic "}};
+  static const QMap<QString, QString> kMonthWords{{"01", " Gen "}, {"02", " Feb "}, {"03", " Mar "}, {"04", " Apr "},
+                                                  {"05", " May "}, {"06", " Jun "}, {"07", " Jul "}, {"08", " Ago "},
+                                                  {"09", " Set "}, {"10", " Ott "}, {"11", " Nov "}, {"12", " Dic "}};
   QString band = BandLabel(lastAdifBand);
   if (band.isEmpty() && !lastAdifBand.isEmpty()) band = "---";
   const QString month = kMonthWords.value(station.Date.mid(4, 2)) + station.Date.mid(2, 2);

@@ -29,10 +29,10 @@ struct WrongSeparator {
 };
 
 constexpr std::array kWrongSeparators{
-    WrongSeparator{u':', "   \r C'è un due punti (:)  al posto del (;) punto e virgola", " qso originale = ",
-                   " qso corretto  = "},
-    WrongSeparator{u'.', " \r C'è un punto (.)  al posto del (;) punto e virgola ", " qso  originale  = ",
-                   " qso  corretto   = "},
+    WrongSeparator{u':', "   \r C'è un due punti (:)  al posto del (;) punto e virgola",
+                   " qso originale = ", " qso corretto  = "},
+    WrongSeparator{u'.', " \r C'è un punto (.)  al posto del (;) punto e virgola ",
+                   " qso  originale  = ", " qso  corretto   = "},
 };
 
 QString WithoutBlanks(const QString& text) { return Upper(text).remove(' '); }

@@ -1,6 +1,8 @@
 #include "app/ui/steps.h"
 
 #include "common/text.h"
+#include "prep/ui/hand_over_window.h"
+#include "prep/ui/recompute_window.h"
 #include "ranking/annual/deposit.h"
 #include "ranking/ui/annual_window.h"
 
@@ -69,11 +71,62 @@ void Steps::Begin(Step step) {
   }
 }
 
-void Steps::OpenConversion() { RequireNoRecomputedLogs(platform_, contest_); }
+void Steps::OpenConversion() {
+  if (!conversion_) {
+    conversion_ = Make<prep::FT8_05_converti_adif>();
+    handlers_.On(conversion_.get(), &prep::HandOverWindow::Exited, " menu principale   ", [this](bool runDone) {
+      if (runDone) {
+        MarkDone(Step::Convert);
+        main_.Enable(Step::Recompute);
+      }
+      OfferWaitingLogs();
+    });
+  }
+  SwitchTo(*conversion_);
+  RequireNoRecomputedLogs(platform_, contest_);
+}
 
-void Steps::OpenRecomputation() { RequireNoRecomputedLogs(platform_, contest_); }
+void Steps::OpenRecomputation() {
+  if (!recomputation_) {
+    recomputation_ = Make<prep::FT8_14_restore_1km>();
+    handlers_.On(recomputation_.get(), &Window::Left, " menu principale   ", [this] {
+      MarkDone(Step::Recompute, !platform_.Disk.HoldsFiles(contest_.Folders.ToRecomputeDir()));
+      if (platform_.Disk.HoldsFiles(contest_.Folders.RecomputedDir())) main_.Enable(Step::Rename);
+    });
+  }
+  recomputation_->Reopen();
+  SwitchTo(*recomputation_);
+  RequireNoRecomputedLogs(platform_, contest_);
+}
 
-void Steps::OpenRenaming() { RequireEmptyInbox(platform_, contest_); }
+void Steps::OpenRenaming() {
+  ShowRenaming(true);
+  RequireEmptyInbox(platform_, contest_);
+}
+
+void Steps::ViewRenaming() { ShowRenaming(false); }
+
+void Steps::ShowRenaming(bool withRunButton) {
+  if (!renaming_) {
+    renaming_ = Make<prep::FT8_05_rinomin_ITA>(withRunButton);
+    handlers_.On(renaming_.get(), &prep::HandOverWindow::Exited, " menu principale   ", [this](bool runDone) {
+      if (runDone) {
+        MarkDone(Step::Recompute);
+        MarkDone(Step::Rename);
+        MarkDone(Step::Insert, false);
+      }
+      OfferWaitingLogs();
+    });
+  }
+  SwitchTo(*renaming_);
+}
+
+void Steps::MarkDone(Step step, bool done) {
+  main_.Tick(step, done);
+  main_.Enable(step, !done);
+}
+
+void Steps::OfferWaitingLogs() {}
 
 void Steps::OpenInsertion() {}
 

@@ -6,6 +6,12 @@
 #include "app/step_guards.h"
 #include "app/ui/main_window.h"
 
+namespace lumbo::prep {
+class FT8_05_converti_adif;
+class FT8_14_restore_1km;
+class FT8_05_rinomin_ITA;
+}  // namespace lumbo::prep
+
 namespace lumbo::ranking {
 class FT8_16_Excel_annuale;
 }
@@ -24,12 +30,18 @@ class Steps {
   // Steps 4, 6 and 8, once the month is chosen.
   void GateByMonth();
 
+  // Step 2's window without its guard and, if this is its first opening, without its run button. No item leads here.
+  void ViewRenaming();
+
  private:
   void Begin(Step step);
 
   void OpenConversion();
   void OpenRecomputation();
   void OpenRenaming();
+  void ShowRenaming(bool withRunButton);
+  void MarkDone(Step step, bool done = true);
+  void OfferWaitingLogs();
 
   void OpenInsertion();
 
@@ -66,6 +78,9 @@ class Steps {
   Handlers handlers_;
 
   // Steps 0 to 2.
+  std::unique_ptr<prep::FT8_05_converti_adif> conversion_;
+  std::unique_ptr<prep::FT8_14_restore_1km> recomputation_;
+  std::unique_ptr<prep::FT8_05_rinomin_ITA> renaming_;
 
   // Steps 3 and 4: an insertion makes a ranking stale that the check window has already loaded.
   bool logInserted_ = false;

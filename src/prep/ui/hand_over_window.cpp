@@ -71,7 +71,7 @@ FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
   SetVisible({ui_->Label8, ui_->call_cambiati, ui_->vb6drive, ui_->vb6dir}, false);
 }
 
-FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, RunButton runButton)
+FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, bool withRunButton)
     : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi", RenameLogs) {
   setObjectName("FT8_05_rinomin_ITA");
   setWindowTitle("L U M B O  FT8 - Rinomina file Italia");
@@ -80,7 +80,7 @@ FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, Run
   ui_->Label12->setText("File con problemi dopo rinomina");
   ui_->rinomina->setText("rinomina i file");
   SetBackColor(ui_->rinomina, kGreen);
-  ui_->rinomina->setVisible(runButton == RunButton::Shown);
+  ui_->rinomina->setVisible(withRunButton);
 }
 
 }  // namespace lumbo::prep

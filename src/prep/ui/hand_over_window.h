@@ -53,9 +53,7 @@ class FT8_05_converti_adif : public HandOverWindow {
 // Step 2.
 class FT8_05_rinomin_ITA : public HandOverWindow {
  public:
-  enum class RunButton { Shown, Hidden };
-
-  FT8_05_rinomin_ITA(Platform& platform, Contest& contest, RunButton runButton);
+  FT8_05_rinomin_ITA(Platform& platform, Contest& contest, bool withRunButton);
 };
 
 }  // namespace lumbo::prep

@@ -40,7 +40,8 @@ void FT8_14_restore_1km::Load() {
 }
 
 void FT8_14_restore_1km::Run() {
-  const auto refusedLogs = controlla_log_1km(platform_, folders_, source_->Refresh(platform_.Disk), source_->Follower());
+  const auto refusedLogs =
+      controlla_log_1km(platform_, folders_, source_->Refresh(platform_.Disk), source_->Follower());
   const QStringList passed = source_->Refresh(platform_.Disk);
   if (!refusedLogs) return;
 

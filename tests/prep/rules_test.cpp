@@ -1,0 +1,174 @@
+#include "prep/conversion.h"
+#include "prep/log_name.h"
+#include "prep/pre_check.h"
+#include "prep/recomputation.h"
+#include "prep/small_logs.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+using namespace prep;
+
+const QString kEnd = "[END; converter adi to edi by qx9vno]";
+
+ConvertedLog Converted(const QString& adif) { return std::get<ConvertedLog>(ConvertToEdi(ReadAdif(adif))); }
+
+QStringList RecordsOf(const ConvertedLog& log) { return log.Lines.mid(39, log.Lines.size() - 40); }
+
+TEST(Adif, IsReadByFieldsNotByLines) {
+  const std::pair<QString, QString> cases[] = {
+      {"export <call:4>none\n<EOH>", "none/"},
+      {"<mode:3>SSB<eoh><CALL:5>Q1BBB\n<Mode:3:E>FT8\r<eor>", "Q1BBB/FT8"},
+      {"<mode:3>FT4<call:5>Q1BBB<mode:3>FT8<call:5>Q1CCC", "Q1BBB/FT4 Q1CCC/"},
+      {"<comment:13><call:5>Q9ZZZ a < b <call:5>Q1BBB <name:1>Ã¨ <mode:3>FT8", "Q1BBB/FT8"},
+      {"<mode:3>FT4<eor><call:5>Q1BBB<mode:x>FT8<mode:-1><mode:99999999999>", "Q1BBB/"},
+      {"<call:5>Q1BBB<eor><call:5>Q1C", "Q1BBB/"},
+      {"<<>><:><call", ""},
+  };
+  for (const auto& [text, expected] : cases) {
+    QStringList read;
+    for (const AdifQso& qso : ReadAdif(text)) read.append(*qso.Call + '/' + qso.Mode.value_or(""));
+    EXPECT_EQ(read.join(' '), expected) << text.toStdString();
+  }
+}
+
+TEST(Conversion, WritesTheWholeLog) {
+  const ConvertedLog log =
+      Converted(AdifRecord("q1aaa/p", "q1bbb", "jn55ab") + AdifRecord("", "Q1CCC", "JN35") +
+                AdifRecord("", "Q1BBB", "JN46") + "<tx_pwr:2>50" + AdifRecord("", "Q1DDD", "JN45AA12", "70CM", ""));
+  EXPECT_EQ(log.FileName, "432  Mar 24 Q1AAA_P.edi");
+  EXPECT_EQ(log.Lines.join('|'),
+            "[REG1TEST;1]|TName= Corvanta FT8|TDate=20240306;20240306|PCall=Q1AAA/P|PWWLo=JN45MM|PExch=|PAdr1=|PAdr2=|"
+            "PSect=|PBand=432|PClub=|RName=|RCall=|RAdr1=|RAdr2=|RPoCo=|RCity=|RCoun=|RPhon=|RHBBS=|MOpe1=|MOpe2=|"
+            "STXEq=|SPowe=50|SRXEq=|SAnte=|SAntH=1;1|CQSOs=3;1|CQSOP=424|CWWLs=4;0;1|CWWLB=0|CExcs=0;0;1|CExcB=0|"
+            "CDXCs=1;0;1|CDXCB=4|CToSc=12|CODXC=Q1BBB;JN55MM;156|[Remarks]|[QSORecords;4]|"
+            "240306;1812;Q1BBB;FT8;-10;;+02;;;JN55MM;156;;;;|240306;1812;Q1CCC;FT8;-10;;+02;;;JN35MM;156;;;;|"
+            "240306;1812;Q1BBB;FT8;-10;;+02;;;JN46MM;0;;;;D|240306;1812;Q1DDD;FT8;-10;;+02;;;JN45MM;1;;;;|" +
+                kEnd);
+}
+
+TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
+  const ConvertedLog log =
+      Converted(AdifRecord("Q1AAA", "Q1BBB", "") + AdifRecord("Q1AAA", "Q1BBB") + AdifRecord("Q1AAA", "Q1CCC", "ZZ99") +
+                AdifRecord("Q1AAA", "Q1CCC", "JN56A") + AdifRecord("Q1AAA", "Q1;DD", "IO91") + "<mode:4>FT8\n" +
+                AdifRecord("Q1AAA", "Q1EEE") + "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", ""));
+  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "0") + 'D', EdiRecord("Q1CCC", "ZZ99MM", "0"),
+                                          ";;Q1FFF;;0;;;;;;0;;;;"));
+  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"SPowe=500", "CQSOs=2;1", "CQSOP=156", "CWWLs=4;0;1", "CDXCB=7"}));
+  EXPECT_THAT(log.RejectedQsos, ElementsAre("QSO 1 Q1BBB", "QSO 5 Q1", "QSO 6 Q1EEE", "QSO 8"));
+}
+
+TEST(Conversion, ALongOwnLocatorIsMeasuredAgainstItsOwnSquare) {
+  const ConvertedLog log = Converted(AdifRecord("Q1AAA", "Q1BBB", "JN45", "6m", "jn45ma00"));
+  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"PWWLo=JN45MA", "PBand=", "CQSOP=56"}));
+  EXPECT_EQ(log.FileName, "---  Mar 24 Q1AAA.edi");
+}
+
+TEST(LogName, ComesFromTheBaseCallAndTheBand) {
+  const std::array<QString, 3> cases[] = {
+      {"n0call", "145", "2EU_n0call.edi"},
+      {" n0c all", "144 MHz", "2EU_N0CALL.edi"},
+      {"n0call/p", "435", "3EU_N0CALL.edi"},
+      {"IV3/N0CALL/P", "1K3", "4EU_N0CALL.edi"},
+      {"N0CALL\tx", "1.3 GHz", "4EU_N0CALL.edi"},
+      {"N0:..*#", "1296", "4EU_N0____#.edi"},
+      {"N0CALL", "145.5", "00__N0CALL no frequenza.edi"},
+      {"N0CALL", "2.3 GHz", "00__N0CALL no frequenza.edi"},
+      {"N0CALL/ABCDEF", "144", "00__Log non valido.edi"},
+      {"A/N0CALL/P/1", "144", "00__call non valido.edi"},
+      {"", "144", "00__call non valido.edi"},
+  };
+  for (const auto& [call, band, name] : cases) {
+    EXPECT_EQ(NameByCategory(EdiLog(call, {}, band), "x.edi", 0).Name.value().FileName(), name);
+  }
+}
+
+TEST(LogName, TellsWhatIsWrongWithAHeader) {
+  const QStringList good = EdiLog("N0CALL");
+  const std::pair<QStringList, QString> cases[] = {
+      {WithLine(good, 1, "[REG1TEST;1] "), "00__Log non valido 3.edi"},
+      {WithLine(good, 4, "Call=x"), "2EU_Q1AAA.edi.edi"},
+      {WithLine(good, 9, "Section=SO").mid(0, 9), "00__N0CALL manca PSect _ 3.edi"},
+      {WithLine(good, 10, "Band=144"), "00__N0CALL manca PBand _ 3.edi"},
+      {WithLine(good, 10, "PBAND=144"), ""},
+      {good.mid(0, 9), ""},
+  };
+  for (const auto& [lines, expected] : cases) {
+    const auto name = NameByCategory(lines, "144_Q1AAA.edi", 3).Name;
+    EXPECT_EQ(name ? name->FileName() : "", expected);
+  }
+}
+
+TEST(PreCheck, RefusesWithAReasonOrNamesTheMissingKey) {
+  const QStringList good = EdiLog("Q1AAA", {EdiRecord("Q1BBB", " jn55ab "), "", EdiRecord("ERROR", "x"),
+                                            EdiRecord("Q1BBB", "") + 'D', EdiRecord("Q1CCC", "JN46AA") + ";;"});
+  struct Case {
+    QStringList Lines;
+    QString Suffix;
+    QString Said;
+  };
+  const Case cases[] = {
+      {good, "", ""},
+      {WithLine(WithLine(good, 3, "-SUP "), 4, "pcall=Q1AAA"), "", ""},
+      {WithLine(good, 3, "-SUP"), " - intestazione con programma errato.edi", " riga 3    -SUP\r riga 4    PCall="},
+      {WithLine(good, 15, "a;b"), " - mancano punti virgola, no 14.edi", " Nel qso 2 sotto elencato ci sono 1 punti"},
+      {WithLine(good, 5, "PWWLo=JN45"), " + manca locatore partenza.edi", ""},
+      {WithLine(good, 5, "PWWLo= jn45yy"), " + manca locatore partenza.edi", " Il Locatore di Q1AAA è errato JN45YY\r"},
+      {WithLine(good, 17, EdiRecord("Q1CCC", "jn46")), " - qso 4 con locatore non valido.edi",
+       "QSO n° 4 nel log di a.edi\r risulta essere \"JN46\""},
+      {{}, "", " Attenzione nel log di a.edi manca la riga numero 4  PCall=\r"},
+      {WithLine(good, 5, "pwwlo=JN45FO"), "", "numero 5  PWWLo=\r Nel log manca il Locatore."},
+      {WithLine(WithLine(good, 6, ""), 10, ""), "", "numero 6  PExch=\r Programma terminato. Esci e correggi"},
+  };
+  for (const Case& entry : cases) {
+    const PreCheckVerdict verdict = PreCheck(entry.Lines, "/logs/a.edi");
+    const Refusal refusal = verdict.Refused.value_or(Refusal());
+    const QString said = verdict.MissingKey.value_or(refusal.Explanation.value_or(Message()).Text);
+    EXPECT_EQ(refusal.Suffix, entry.Suffix);
+    EXPECT_EQ(said.isEmpty(), entry.Said.isEmpty());
+    EXPECT_THAT(said, HasText(entry.Said));
+  }
+}
+
+TEST(Recomputation, ScoresEachRecordAndCountsTheSquares) {
+  const std::pair<QString, QString> records[] = {
+      {" 240306 ;10:12;Q1BBB ; FT8;-10;;+02;;; JN55AB;150;; x;;",
+       "240306;10:12;Q1BBB ;FT8;-10;;+02;;;JN55MM;156;; x;;"},
+      {EdiRecord("q1bbb", "jn55ab"), EdiRecord("q1bbb", "JN55MM", "0")},
+      {EdiRecord("Q1AAB", "JN45AA"), EdiRecord("Q1AAB", "JN45MM", "1")},
+      {EdiRecord("dl/q1aa", "JN45AA"), EdiRecord("ERROR", "JN45MM", "0")},
+      {EdiRecord("Q1CCC", "IO91AA") + 'D', EdiRecord("Q1CCC", "IO91MM", "992") + 'D'},
+      {EdiRecord("Q1DDD", "JN55AA") + "ERROR", EdiRecord("Q1DDD", "JN55MM", "0") + "ERROR"},
+      {EdiRecord("Q1EEE", ""), EdiRecord("Q1EEE", "MM", "0")},
+      {EdiRecord("Q1FFF", "JN"), EdiRecord("Q1FFF", "JNMM", "0")},
+  };
+  QStringList given;
+  QStringList expected;
+  for (const auto& [before, after] : records) {
+    given << before << "";
+    expected << after;
+  }
+  expected = WithLine(WithLine(EdiLog("Q1AA/P", expected), 5, "PWWLo=JN45MM"), 11, "CWWLs=4;0;0");
+  expected.last() = kEnd + "044[END;x]";
+  const Recomputation result = Recompute(EdiLog("Q1AA/P", given) << "after the end", "a.edi");
+  EXPECT_EQ(result.Lines, expected);
+  EXPECT_THAT(result.Messages, IsEmpty());
+}
+
+TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
+  const Recomputation result =
+      Recompute(WithLine(WithLine(EdiLog(" q1aaa", {}), 12, "[QSORecords:25]"), 13, "[END]"), "a.edi");
+  EXPECT_EQ(result.Lines[3], "PCALL=Q1AAA");
+  EXPECT_THAT(result.Lines.mid(10), ElementsAre("CWWLs=0;0;0", "[QSORecords;25]", kEnd + "044"));
+  EXPECT_THAT(result.Messages,
+              ElementsAre(" attenzione carattere non valido del qso alla riga 0\r del log di   a.edi\r   \r"
+                          " C'è un due punti (:)  al posto del (;) punto e virgola\r"
+                          " nella posizione del carattere numero 12\r il programma corregge automaticamente l' errore."
+                          "\r  \r qso originale = [QSORecords:25]\r  \r qso corretto  = [QSORecords;25]"));
+  EXPECT_EQ(Recompute(WithLine(EdiLog("Q1AAA"), 5, "PWWLo=ZZ45AA"), "a.edi").Result,
+            Recomputation::Outcome::InvalidOwnLocator);
+}
+
+}  // namespace
+}  // namespace lumbo::test

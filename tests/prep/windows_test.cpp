@@ -1,0 +1,287 @@
+#include <random>
+
+#include "app/ui/steps.h"
+#include "common/edi.h"
+#include "common/ui/controls.h"
+#include "generator/month.h"
+#include "platform/text_encoding.h"
+#include "prep/small_logs.h"
+#include "support/month_steps.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+const QString kAdif = "00 Log ADIF/";
+const QString kToRecompute = "01 Log da RICALCOLARE/";
+const QString kRecomputed = "02 Log ricalcolati/";
+const QString kInbox = "03 Log da inserire/";
+const QString kReview = "Velbo_FT8/Log da ricontrollare/";
+
+struct Preparation : testing::Test {
+  void StartAndRun(const QString& step) {
+    desk.Start();
+    desk.Click(step);
+    desk.Click("rinomina");
+  }
+
+  // Read, handed on, not valid, repeated.
+  QString Counts() {
+    return desk.Text("file_letti") + ' ' + desk.Text("file_rinominati") + ' ' + desk.Text("file_nonvalidi") + ' ' +
+           desk.Text("file_doppi");
+  }
+
+  // Steps 0 to 3: "v" is ticked, "+" can be chosen.
+  QString Menu() {
+    QStringList marks;
+    for (const char* item : {"Converti_adif", "restore_1KM", "Rinomina_ita", "Inserire_log"}) {
+      marks.append(desk.Text(item).left(1) + (desk.IsTicked(item) ? "v" : "") + (desk.IsEnabled(item) ? "+" : ""));
+    }
+    return marks.join(' ');
+  }
+
+  Desk desk;
+};
+
+TEST_F(Preparation, TheExampleMonthReachesTheInbox) {
+  const generator::Month month = generator::Generate(generator::ExampleMonth());
+  generator::WriteInputs(month, desk.Folders.ProgramDir());
+  const QStringList adifFiles = desk.List(kAdif);
+  desk.Start();
+  PrepareLogs(desk);
+
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_EQ(Menu(), "0v 1v 2v 3+");
+  EXPECT_EQ(desk.List(kAdif), adifFiles);
+  EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed) + desk.List(kReview), IsEmpty());
+  EXPECT_THAT(desk.List(kInbox), SizeIs(adifFiles.size()));
+  for (const generator::BandMonth& band : month.Bands) {
+    for (const generator::Log& log : band.Logs) {
+      const QStringList lines = desk.ReadLines(kInbox + band.Category + '_' + log.Owner.Call + ".edi");
+      ASSERT_THAT(lines, SizeIs(40 + log.Qsos.size()));
+      EXPECT_EQ(lines[8], "PSect=" + band.Category);
+      for (qsizetype place = 0; const generator::Qso& qso : log.Qsos) {
+        EXPECT_EQ(edi::FieldOf(lines[39 + place++], edi::kPoints).toInt(), qso.Km);
+      }
+    }
+  }
+}
+
+TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
+  desk.WriteLines(kAdif + "a.ADI", {AdifRecord("Q1AAA/P"), AdifRecord("Q1AAA/P", "Q1CCC", "")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1AAA/P", "Q1DDD")});
+  desk.WriteLines(kAdif + "c.adi", {AdifRecord("")});
+  desk.WriteLines(kAdif + "d.adi", {AdifRecord("Q1DDD", "Q1BBB", "JN55", "2m", "JN4")});
+  desk.WriteLines(kAdif + "e.adi", {});
+  desk.WriteLines(kAdif + "f.adi", {AdifRecord("Q1FFF", "Q1BBB", "JN55", "6m")});
+  desk.WriteLines(kAdif + "g.adi", {AdifRecord("Q1GGG", "Q1BBB", "JN55", "23cm")});
+  desk.WriteLines(kAdif + "1K3  Mar 24 Q1GGG.edi", {"an entrant's own"});
+  const QStringList given = desk.List(kAdif);
+  StartAndRun("Converti_adif");
+  desk.Screenshot("FT8_05_converti_adif", "conversion");
+
+  EXPECT_EQ(Counts(), "7 2 4 1");
+  EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_144 Q1AAA  1", "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
+                          "00_e.adi - nessun qso.adi", "00__Q1FFF no frequenza.edi"));
+  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1")));
+  EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
+  EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));
+  EXPECT_TRUE(desk.Exists(kAdif + "1K3  Mar 24 Q1GGG (2).edi"));
+
+  desk.Click("Esci");
+  EXPECT_EQ(Menu(), "0+ 1 2 3v");
+  desk.Click("Converti_adif");
+  EXPECT_EQ(Counts(), "7 2 4 1");
+  desk.Click("torna_menu");
+  EXPECT_EQ(Menu(), "0v 1+ 2 3v");
+  EXPECT_THAT(desk.List(kAdif), testing::UnorderedElementsAreArray(given + QStringList{"a.ADI non validi.txt"}));
+  EXPECT_THAT(desk.ReadLines(kAdif + "1K3  Mar 24 Q1GGG.edi"), ElementsAre("an entrant's own"));
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
+  for (const QString call : {"Q1AAA", "Q1CCC", "Q1DDD"}) desk.WriteLines(kAdif + call + ".adi", {AdifRecord(call)});
+  StartAndRun("Converti_adif");
+  desk.WriteLines(kToRecompute + "144_Q1AAA.edi", {"corrected"});
+  desk.WriteLines(kInbox + "144_Q1DDD.edi", {});
+  StartAndRun("Converti_adif");
+
+  EXPECT_EQ(Counts(), "3 2 0 2");
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), ElementsAre("corrected"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144 Q1AAA  1"));
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "00_144  Mar 24 Q1DDD.edi Call doppio 2"), Contains("PSect=00_"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kAdif, "*.edi"), IsEmpty());
+}
+
+TEST_F(Preparation, RecomputationMovesRefusedLogsAndItsExitSparesWhatWasPutBack) {
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "JN5")}));
+  desk.WriteLines(kToRecompute + "b.edi", WithLine(EdiLog("Q1BBB"), 5, "PWWLo=JN45"));
+  desk.WriteBytes(kToRecompute + "c.edi", "\xEF\xBB\xBF" + EdiLog("Q1CCC").join('\n').toLatin1());
+  desk.WriteLines(kToRecompute + "d.edi", EdiLog("Q1DDD"));
+  desk.WriteLines(desk.Folders.BadFilesList(), {"c.edi"});
+  StartAndRun("restore_1KM");
+  desk.Screenshot("FT8_14_restore_1km", "recomputation");
+
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("SBAGLIATO"), " Finito", HasText("sono stati spostati")));
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("a.edi - qso 1 con locatore non valido.edi", "b.edi + manca locatore partenza.edi"));
+  EXPECT_THAT(desk.ReadLines(desk.Folders.BadFilesList()), ElementsAre("a.edi", "b.edi"));
+  EXPECT_THAT(desk.Rows("vb6file_dest"), ElementsAre("c.edi", "d.edi"));
+  EXPECT_EQ(desk.Text("num_file") + desk.Text("Text1"), "22");
+  EXPECT_THAT(desk.ReadLines(kRecomputed + "c.edi"),
+              testing::IsSupersetOf({edi::kFirstLine, EdiRecord("Q1BBB", "JN55MM", "156")}));
+
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA"));
+  desk.WriteLines(kToRecompute + "d.edi", EdiLog("Q1DDD/P"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kToRecompute), ElementsAre("a.edi", "d.edi"));
+  EXPECT_EQ(Menu(), "0 1+ 2+ 3v");
+}
+
+TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA"));
+  desk.WriteLines(kToRecompute + "b.edi", EdiLog("Q1BBB", {"[END of log]"}));
+  StartAndRun("restore_1KM");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("il log di b.edi ha un problema")));
+  EXPECT_EQ(desk.Text("Label1"), " Procedura interrotta, esci e correggi/elimina il log di    b.edi");
+  EXPECT_FALSE(desk.IsEnabled("rinomina"));
+  desk.Click("torna_menu");
+  EXPECT_EQ(Menu(), "0 1+ 2 3v");
+
+  desk.WriteLines(kToRecompute + "b.edi", WithLine(EdiLog("Q1BBB"), 10, ""));
+  desk.Click("restore_1KM");
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.LastMessage(), HasText("b.edi manca la riga numero 10  PBand="));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_THAT(desk.List(kToRecompute), SizeIs(2));
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+}
+
+TEST_F(Preparation, RenamingKeepsEveryLog) {
+  desk.WriteBytes(kRecomputed + "a.edi", EdiLog("Q1AAA/P").join("\n\n").toLatin1());
+  desk.WriteLines(kRecomputed + "b.edi", EdiLog("DL/Q1AAA"));
+  desk.WriteLines(kRecomputed + "c.edi", EdiLog("q1aaa"));
+  desk.WriteLines(kRecomputed + "d.edi", WithLine(EdiLog("Q1DDD"), 9, "Section=SO"));
+  desk.WriteLines(kRecomputed + "e.edi", WithLine(EdiLog("Q1EEE"), 1, "[reg1test;1]"));
+  desk.WriteLines(kRecomputed + "f.edi", EdiLog("Q1FFF").mid(0, 8));
+  desk.WriteLines(kRecomputed + "g.edi", EdiLog("Q1GGG", {}, "50"));
+  desk.WriteLines(kRecomputed + "h.edi", EdiLog("Q1GGG", {}, "70"));
+  StartAndRun("Rinomina_ita");
+  desk.Screenshot("FT8_05_rinomin_ITA", "renaming");
+
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
+  EXPECT_EQ(Counts(), "8 2 5 3");
+  EXPECT_EQ(desk.Text("call_cambiati"), "1");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi", "00__Q1GGG no frequenza.edi",
+                          "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
+  desk.Click("torna_menu");
+  EXPECT_EQ(Menu(), "0 1v 2v 3+");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
+  EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
+            EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
+  EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
+  EXPECT_THAT(desk.List(kRecomputed), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt", "f.edi"));
+}
+
+TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
+  struct Case {
+    const char* Step;
+    QString FailingPath;
+    QString Said;
+  };
+  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA"), AdifRecord("Q1AAA", "")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1CCC")});
+  const Case cases[] = {
+      {"Converti_adif", "24 Q1CCC", " errore imprevisto numero: 61 nella linea : 70     Contatta"},
+      {"restore_1KM", kRecomputed + "144_Q1CCC", " numero: 61 nella linea : 150 Modulo ricalcolo log"},
+      {"Rinomina_ita", "2EU_Q1CCC", " riga 35  il programma verrà terminato. prendi nota del numero :61"},
+  };
+  for (const Case& entry : cases) {
+    desk.Start();
+    const auto before = desk.Snapshot();
+    desk.FailWritesTo(entry.FailingPath);
+    desk.Click(entry.Step);
+    desk.Click("rinomina");
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(entry.Said)));
+    EXPECT_EQ(desk.Snapshot(), before);
+
+    desk.FailWritesTo("");
+    desk.HasEnded() ? StartAndRun(entry.Step) : desk.Click("rinomina");
+    desk.Click("torna_menu");
+  }
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi", "2EU_Q1CCC.edi"));
+}
+
+TEST_F(Preparation, AFailedPreCheckRecomputesNothing) {
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "")}));
+  desk.FailWritesTo(kReview);
+  StartAndRun("restore_1KM");
+  EXPECT_EQ(desk.LastMessage(),
+            " Errore imprevisto numero: 61 nella linea : 40220 Rest 1Km   call= Q1BBB  selezionato = " +
+                desk.Path(kToRecompute + "a.edi"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed), ElementsAre("a.edi"));
+}
+
+TEST_F(Preparation, AMissingInboxOrAFailedDeletionEarnsNoTick) {
+  desk.WriteLines(kRecomputed + "a.edi", EdiLog("Q1AAA"));
+  desk.Start();
+  desk.Click("Rinomina_ita");
+  desk.Unblock(kInbox);  // removes the empty folder
+  desk.Click("rinomina");
+  EXPECT_EQ(desk.LastMessage(), " controlla il file  (a.edi)  che causa l'errore. il file non è corretto");
+
+  desk.Disk.MakeFolder(desk.Folders.InboxDir());
+  desk.Click("rinomina");
+  desk.FailWritesTo(kRecomputed);
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.LastMessage(), HasText("numero: 61"));
+  EXPECT_EQ(Menu(), "0 1 2+ 3v");
+  desk.FailWritesTo("");
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+}
+
+TEST_F(Preparation, NoBytesMakeAFileVanish) {
+  const QByteArray adif = AdifRecord("Q1AAA").repeated(3).toLatin1();
+  const QByteArray log = EncodeLines(EdiLog("Q1AAA"));
+  std::mt19937 dice(1);
+  for (const auto& [folder, step] :
+       {std::pair{kAdif, "Converti_adif"}, {kToRecompute, "restore_1KM"}, {kRecomputed, "Rinomina_ita"}}) {
+    for (int round = 0; round < 12; ++round) {
+      QByteArray bytes = folder == kAdif ? adif : log;
+      for (int spoilt = 0; spoilt < round * round; ++spoilt) bytes[dice() % bytes.size()] = static_cast<char>(dice());
+      bytes.truncate(bytes.size() * (round % 4) / 3);
+      Desk other;
+      other.WriteBytes(folder + (folder == kAdif ? "x.adi" : "x.edi"), bytes);
+      other.Start();
+      for (const char* control : {step, "rinomina", "torna_menu"}) {
+        if (!other.HasEnded()) other.Click(control);
+      }
+      QStringList found;
+      for (const QString& place : {kToRecompute, kRecomputed, kInbox, kReview}) found += other.List(place);
+      EXPECT_THAT(found, SizeIs(1)) << step << ' ' << round;
+      EXPECT_THAT(other.TakeMessages(), Each(Not(HasText("imprevisto"))));
+    }
+  }
+}
+
+TEST_F(Preparation, TheRenamingWindowCanBeOpenedJustToLook) {
+  desk.WriteLines(kRecomputed + "a.edi", {});
+  desk.WriteLines(kInbox + "b.edi", {});
+  Contest contest{desk.Folders};
+  logs::Roster roster(desk.Disk, contest.Folders);
+  app::FT8_01_input main(desk.Services, contest);
+  app::Steps steps(desk.Services, contest, roster, main);
+  steps.ViewRenaming();
+  EXPECT_FALSE(desk.IsVisible("rinomina") || desk.HasEnded());
+  EXPECT_THAT(desk.Rows("vb6file") + desk.Rows("File_rinom_ati"), ElementsAre("a.edi", "b.edi"));
+}
+
+}  // namespace
+}  // namespace lumbo::test
