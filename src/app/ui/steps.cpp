@@ -5,6 +5,7 @@
 #include "prep/ui/recompute_window.h"
 #include "ranking/annual/deposit.h"
 #include "ranking/ui/annual_window.h"
+#include "stats/ui/statistics_window.h"
 
 namespace lumbo::app {
 
@@ -144,6 +145,7 @@ void Steps::OpenMonthlyExport() {
   const auto rankings = SurveyRankings();
   if (!rankings || !MayExportMonth(platform_, contest_, *rankings)) return;
   platform_.Disk.RemoveMatching(contest_.Folders.WorkDir(), "*.mes");
+  statistics_.reset();
   main_.Tick(Step::MonthlyExport);
 }
 
@@ -162,7 +164,11 @@ void Steps::OpenAnnual() {
   main_.Tick(Step::Annual);
 }
 
-void Steps::OpenStatistics() {}
+void Steps::OpenStatistics() {
+  statistics_ = Make<stats::FT8_09_statistica>();
+  statistics_->Present();
+  main_.hide();
+}
 
 void Steps::OpenOverall() {
   if (!MonthIsKnown(platform_.Operator, contest_, "dela classifica")) return;

@@ -92,7 +92,8 @@ class Steps {
   // Step 8, whose window is made anew at every opening.
   std::unique_ptr<ranking::FT8_16_Excel_annuale> annual_;
 
-  // Statistics.
+  // Statistics: made anew at each opening, so that they start empty.
+  std::unique_ptr<Window> statistics_;
 
   // The microwave ranking.
   bool overall5ITBuilt_ = false;
