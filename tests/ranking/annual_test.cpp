@@ -5,22 +5,13 @@
 #include "ranking/annual/earlier_layouts.h"
 #include "ranking/annual/merge.h"
 #include "support/desk.h"
+#include "support/scored_ranking.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
 namespace {
 
 using namespace ranking;
-
-using Scores = std::vector<std::pair<QString, int>>;
-
-QStringList Month(const Scores& scores) {
-  QStringList lines{ranking_row::kHeader};
-  for (const auto& [call, score] : scores) {
-    lines.append(Fit(Fit(call, 122) + AlignRight(QString::number(score), 10), ranking_row::kScoredWidth));
-  }
-  return lines;
-}
 
 // The words of each row.
 QStringList Simplified(QStringList rows) {
@@ -38,18 +29,18 @@ TEST(AnnualMerge, CallsLoseTheirPrefixAndSuffix) {
 
 TEST(AnnualMerge, RowHoldsTwelveCellsAndTheTotals) {
   AnnualMerge merge;
-  EXPECT_TRUE(merge.AddMonth(0, Month({{"Q1AAA", 1234}})));
-  EXPECT_TRUE(merge.AddMonth(1, Month({})));
-  merge.AddMonth(2, Month({{"Q1AAA", 567}}));
-  merge.AddMonth(11, Month({{"Q1AAA", 0}}));
+  EXPECT_TRUE(merge.AddMonth(0, RankingOfScores({{"Q1AAA", 1234}})));
+  EXPECT_TRUE(merge.AddMonth(1, RankingOfScores({})));
+  merge.AddMonth(2, RankingOfScores({{"Q1AAA", 567}}));
+  merge.AddMonth(11, RankingOfScores({{"Q1AAA", 0}}));
   EXPECT_THAT(merge.Rows(), ElementsAre("Q1AAA       " + QString("  1234  ") + Blanks(8) + "   567  " + Blanks(64) +
                                         "     0  " + " 2    " + "1801     " + "3602"));
 }
 
 TEST(AnnualMerge, EachStationHasOneRowInOrderOfFirstAppearance) {
   AnnualMerge merge;
-  merge.AddMonth(0, Month({{"Q1AAA", 10}, {"Q1A/P", 7}, {"Q1AAA/P", 5}, {"Q2B/P", 3}}));
-  merge.AddMonth(1, Month({{"Q3NEW/P", 90}, {"Q3NEW", 80}, {"QB/Q1AAA", 20}, {"Q1AAA", 1}}));
+  merge.AddMonth(0, RankingOfScores({{"Q1AAA", 10}, {"Q1A/P", 7}, {"Q1AAA/P", 5}, {"Q2B/P", 3}}));
+  merge.AddMonth(1, RankingOfScores({{"Q3NEW/P", 90}, {"Q3NEW", 80}, {"QB/Q1AAA", 20}, {"Q1AAA", 1}}));
   EXPECT_THAT(Simplified(merge.Rows()),
               ElementsAre("Q1AAA 10 20 2 30 60", "Q1A 7 1 7 7", "Q2B 3 1 3 3", "Q3NEW 90 1 90 90"));
 }
@@ -57,11 +48,11 @@ TEST(AnnualMerge, EachStationHasOneRowInOrderOfFirstAppearance) {
 TEST(AnnualMerge, UnscoredRowShiftsNothingAndNoDigitIsLost) {
   AnnualMerge merge;
   EXPECT_FALSE(merge.AddMonth(0, {ranking_row::kHeader, Fit("Q1AAA", 122)}));
-  EXPECT_TRUE(merge.AddMonth(1, Month({{"Q1AAA", 2648}}) << ""));
+  EXPECT_TRUE(merge.AddMonth(1, RankingOfScores({{"Q1AAA", 2648}}) << ""));
   EXPECT_FALSE(merge.AddMonth(2, {}));
   ASSERT_THAT(Simplified(merge.Rows()), ElementsAre("Q1AAA 2648 1 2648 2648"));
   EXPECT_EQ(Field(merge.Rows()[0], {13, 16}), "          2648  ");
-  EXPECT_THROW(merge.AddMonth(3, Month({{"Q1AAA", 1000000}})), RunError);
+  EXPECT_THROW(merge.AddMonth(3, RankingOfScores({{"Q1AAA", 1000000}})), RunError);
 }
 
 TEST(AnnualSort, RanksOnTheWholeTotalAndKeepsThePublishedOrderOfTies) {
@@ -102,7 +93,9 @@ struct AnnualWindow : testing::Test {
   QString DepositFile(const QString& name) {
     return JoinPath(desk.Folders.DepositDir("2024"), name + " 2024 x annuale.txt");
   }
-  void Deposit(const QString& name, const Scores& scores) { desk.WriteLines(DepositFile(name), Month(scores)); }
+  void Deposit(const QString& name, const FinalScores& scores) {
+    desk.WriteLines(DepositFile(name), RankingOfScores(scores));
+  }
 
   void Open() {
     Deposit("2EU Classifica Mensile 144 GENNAIO", {{"Q1AAA", 300}, {"Q2BBB", 100}});
@@ -230,7 +223,7 @@ TEST_F(AnnualWindow, UnfinishedBandIsRefusedAndAnOldSpreadsheetGivesTextOnly) {
   desk.WriteLines("Velbo_FT8/3EU/432 Classifica Annuale.txt", {"old"});
   desk.Computer.Excel = "12.0";
   Open();
-  desk.WriteLines(unfinished, Month({}));
+  desk.WriteLines(unfinished, RankingOfScores({}));
   desk.Click("cla_singoli_anno");
   desk.TakeMessages();
 

@@ -11,4 +11,19 @@ void PrepareLogs(Desk& desk) {
   desk.Operator.Said.removeOne(" Finito");
 }
 
+void DepositMonth(Desk& desk) { desk.Click("Carica_classifica"); }
+
+void BuildYear(Desk& desk, Category band, const std::function<void()>& beforeExport) {
+  static const PerCategory<QStringList> kButtons{{{
+      {"Opt_2EU", "Esegui_2EU", "ordina2EU", "Esegui2HP", "Ordina2HP", "Esegui2LP", "Ordina2LP"},
+      {"Opt_3EU", "Esegui_3EU", "ordina3EU", "Esegui3HP", "Ordina3HP", "Esegui3LP", "Ordina3LP"},
+      {"Opt_4EU", "Esegui_4EU", "ordina4EU", "Esegui_4HP", "Ordina_4HP", "Esegui4LP", "Ordina4LP"},
+  }}};
+  desk.Click("cla_singoli_anno");
+  for (const QString& button : kButtons[band]) desk.Click(button);
+  if (beforeExport) beforeExport();
+  desk.Click("Esp_excel" + Info(band).Code);
+  desk.Click("esco");
+}
+
 }  // namespace lumbo::test

@@ -8,4 +8,11 @@ namespace lumbo::test {
 // Steps 0 to 2: from "00 Log ADIF" to "03 Log da inserire". The logs must have been there when the program started.
 void PrepareLogs(Desk& desk);
 
+// Step 7. Copies that are already in the deposit are replaced only if the script of answers says Yes.
+void DepositMonth(Desk& desk);
+
+// Step 8 for one band: builds and sorts its three rankings and exports them. `beforeExport` runs with the annual
+// window open and the export button lit.
+void BuildYear(Desk& desk, Category band, const std::function<void()>& beforeExport = {});
+
 }  // namespace lumbo::test

@@ -1,6 +1,7 @@
 #include "app/ui/steps.h"
 
 #include "common/text.h"
+#include "export/annual/annual_export.h"
 #include "prep/ui/hand_over_window.h"
 #include "prep/ui/recompute_window.h"
 #include "ranking/annual/deposit.h"
@@ -160,6 +161,9 @@ void Steps::OpenAnnual() {
   if (!NoLogsAreWaiting(platform_, contest_)) return main_.Enable(Step::Annual, false);
   if (!MonthIsKnown(platform_.Operator, contest_, "della classifica")) return;
   annual_ = Make<ranking::FT8_16_Excel_annuale>();
+  handlers_.On(
+      annual_.get(), &ranking::FT8_16_Excel_annuale::ExportRequested, " 101 excel   ",
+      [this](const ranking::AnnualExportRequest& request) { exports::ExportAnnual(platform_, contest_, request); });
   SwitchTo(*annual_);
   main_.Tick(Step::Annual);
 }

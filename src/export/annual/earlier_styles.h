@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/workbook/sheet.h"
+
+// The look and the notes that the annual sheets had in earlier years. No export uses them at present.
+namespace lumbo::exports {
+
+// Rows 2 to 4.
+void FormatTitleRowsAlt(Sheet& sheet);
+
+// At most three pages with a title block, the first of 30 entrants.
+void RepeatTitleBlocksOld(Sheet& sheet);
+
+void WriteNotApplicableNote(Sheet& sheet, int row);
+// Two rows below the last entrant.
+void WriteQsoErrorNote(Sheet& sheet);
+
+}  // namespace lumbo::exports
