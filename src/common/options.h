@@ -14,6 +14,7 @@ struct Options {
   bool HideIfLogSentOn = true;
   bool HideOver4On = false;
   bool HideOthersErrorsOn = true;  // not in the file: on again at every start
+  bool AutoNotErrorOn = true;      // likewise
 
   // Exactly one of the two limits on presences holds.
   bool HideOver2On() const { return !HideOver4On; }

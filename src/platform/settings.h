@@ -16,6 +16,9 @@ struct ClubStations {
 struct Settings {
   QString DepositRoot;
   ClubStations ClubStationTable;
+  int CallArchiveOffset = 0;
+  QString CallDirectoryUrl;
+  QString GridMapUrl;
   QString VersionTextUrl;
   QString ReachabilityHost;
   QString ContestContactAddress;

@@ -1,0 +1,48 @@
+#include "check/ranking/ranking_choice.h"
+
+#include "check/attempt.h"
+
+namespace lumbo::check {
+namespace {
+
+std::optional<BandRanking> Read(Platform& platform, const Contest& contest, Category category, const QString& path) {
+  try {
+    BandRanking ranking(category, path, platform.Disk.ReadLines(path));
+    if (ranking.HasBadHeader()) platform.Operator.Tell(" file clssifica corrotto o non valido ");
+    return ranking;
+  } catch (const RunError& error) {
+    platform.Operator.Tell(error.IsMissing() ? " La Classifica " + Info(category).Code + " del mese di " +
+                                                   contest.ContestMonth + " non è presente"
+                                             : " errore imprevisto numero: " + QString::number(error.Number) +
+                                                   kAtLineWords + QString::number(error.Line) +
+                                                   "  567 new carico.  Contatta il fornitore del software");
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<BandRanking> load_band_ranking(Platform& platform, const Contest& contest, Category category) {
+  return Read(platform, contest, category, contest.RankingFile(category));
+}
+
+std::optional<BandRanking> PickRankingFile(Platform& platform, const Contest& contest) {
+  const auto path = platform.Operator.ChooseFile(
+      {.Title = contest.Folders.ProgramDir(), .Start = contest.Folders.WorkDir(), .Filter = "file_cla (*.cla)"});
+  if (!path) return std::nullopt;
+  const auto category = CategoryOfCode(NameOf(*path).left(3));
+  if (!category || NameOf(*path) != NameOf(contest.RankingFile(*category))) {
+    platform.Operator.Tell("Classifica corrotta o non valida, controlla");
+    return std::nullopt;
+  }
+  std::optional<BandRanking> ranking = Read(platform, contest, *category, *path);
+  if (!ranking || ranking->HasBadHeader()) return std::nullopt;
+  if (contest.Switches.ShowMessagesOn && contest.Switches.TimeCheckOn) {
+    platform.Operator.Tell(
+        " IL CONTROLLO ORARIO E LA VISUALIZZAZIONE DEI MESSAGGI SONO ATTIVI\r"
+        "       (per disattivarli : menu --> option --> togli il check)");
+  }
+  return ranking;
+}
+
+}  // namespace lumbo::check
