@@ -1,5 +1,6 @@
 #include "app/ui/steps.h"
 
+#include "check/ui/check_window.h"
 #include "common/text.h"
 #include "export/annual/annual_export.h"
 #include "prep/ui/hand_over_window.h"
@@ -135,6 +136,28 @@ void Steps::OpenInsertion() {}
 void Steps::OpenCheck() {
   roster_.Entrants();
   roster_.LibraryTotal();
+  if (!check_) MakeCheckWindow();
+  check_->ShowOptions();
+  check_->LeggiclassificA();
+  SwitchTo(*check_);
+  if (!logInserted_ || !check_->WasVisited()) return;
+  platform_.Operator.Tell(" è stato inserito un log, è necessario ricaricare la classifica");
+  logInserted_ = false;
+  check_->RequireReload();
+}
+
+void Steps::MakeCheckWindow() {
+  using check::FT8_02_Controlli;
+  check_ = Make<FT8_02_Controlli>(roster_);
+  QObject::connect(check_.get(), &FT8_02_Controlli::FirstUncheckedStarted, &main_, [this] {
+    main_.Tick(Step::Check);
+    main_.Enable(Step::Multipliers);
+  });
+  QObject::connect(check_.get(), &FT8_02_Controlli::RankingSaved, &main_, [this] {
+    main_.Enable(Step::Multipliers);
+    for (const Step step : {Step::Multipliers, Step::MonthlyExport, Step::Deposit, Step::Annual})
+      main_.Tick(step, false);
+  });
 }
 
 void Steps::OpenMultipliers() {

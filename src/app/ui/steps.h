@@ -6,6 +6,9 @@
 #include "app/step_guards.h"
 #include "app/ui/main_window.h"
 
+namespace lumbo::check {
+class FT8_02_Controlli;
+}
 namespace lumbo::prep {
 class FT8_05_converti_adif;
 class FT8_14_restore_1km;
@@ -46,6 +49,7 @@ class Steps {
   void OpenInsertion();
 
   void OpenCheck();
+  void MakeCheckWindow();
 
   void OpenMultipliers();
 
@@ -84,6 +88,7 @@ class Steps {
 
   // Steps 3 and 4: an insertion makes a ranking stale that the check window has already loaded.
   bool logInserted_ = false;
+  std::unique_ptr<check::FT8_02_Controlli> check_;
 
   // Step 5.
 

@@ -74,7 +74,8 @@ void FT8_02_Controlli::keyPressEvent(QKeyEvent* event) {
 }
 
 void FT8_02_Controlli::torna_menu() {
-  if (stage_ == Stage::Unsaved) return platform_.Operator.Tell(" DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE");
+  if (stage_ == Stage::Unsaved)
+    return platform_.Operator.Tell(" DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE");
   if (stage_ == Stage::Checking) return platform_.Operator.Tell(" Devi finire il controllo in atto prima di uscire ");
   platform_.Disk.WriteLines(contest_.Folders.OptionsFile(), OptionLines(contest_.Switches));
   visited_ = true;

@@ -66,8 +66,7 @@ void TwoLogs::Clear() {
 void TwoLogs::ListExamined(const QString& soughtCall, Detail detail) {
   SetCaptions({});
   const StationLog log = LogOf(examinedCall_);
-  Examined.Rows =
-      AllRows(log, examinedCall_, detail == Detail::Record ? &SumQso::Record : &SumQso::RecordAndCategory);
+  Examined.Rows = AllRows(log, examinedCall_, detail == Detail::Record ? &SumQso::Record : &SumQso::RecordAndCategory);
   const QString call = WithSlashes(Trim(soughtCall));
   Examined.Selected = QsosWith(log, call, call).value(0, -1);
 }
@@ -119,8 +118,8 @@ void TwoLogs::ListBothSides(const QString& uniqueCall) {
   } else if (log.empty()) {
     rows += {" il log di" + name + " NON è pervenuto", " ", " "};
   } else {
-    rows += {" il log di" + name + " è pervenuto, ", " ma il qso dichiarato da " + examinedCall_ + " non è in questo log.",
-             " "};
+    rows += {" il log di" + name + " è pervenuto, ",
+             " ma il qso dichiarato da " + examinedCall_ + " non è in questo log.", " "};
   }
 }
 
