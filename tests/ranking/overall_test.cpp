@@ -1,0 +1,189 @@
+#include <QDir>
+
+#include "common/ranking_row.h"
+#include "ranking/overall/overall_lines.h"
+#include "support/desk.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+QString ScoredRow(const QString& call, qint64 score, QChar mark = u' ') {
+  return Fit(call, 121) + mark + AlignRight(QString::number(score), 10) + "   L      ";
+}
+
+const QString kLineA = "Q1AAA                        2000                    1000                   3000    ";
+const QString kLineB = "QB/Q1BBB                             300                             35     335     ";
+const QString kLineC = "Q1CCC                                        123456                         123456  ";
+const QString kLineD = "Q1DDD                                                                500    500     ";
+
+struct Overall : testing::Test {
+  Overall() {
+    for (const char* folder : {"2K3", "5K7", "10G", "24G", "47G", "76G", "5IT"}) {
+      desk.Disk.MakeFolder(desk.Path(JoinPath("Velbo_FT8", folder)));
+    }
+    desk.Start();
+    desk.ClickHidden("overall");
+  }
+
+  void PutRanking(const QString& band, const QStringList& rows) {
+    desk.WriteLines(QString("Velbo_FT8/%1/%1 Classifica Mensile %1 MARZO 2024.cla").arg(band),
+                    QStringList{ranking_row::kHeader} + rows);
+  }
+
+  void Build() {
+    PutRanking("2K3", {ScoredRow("Q1AAA", 1000, u'N')});
+    PutRanking("5K7", {ScoredRow("QB/Q1BBB", 100, u'P')});
+    PutRanking("10G", {ScoredRow("Q1CCC", 123456, u'N')});
+    PutRanking("24G", {ScoredRow("Q1AAA", 200, u'N')});
+    PutRanking("76G", {ScoredRow("Q1DDD", 100, u'N'), ScoredRow("QB/Q1BBB", 7)});
+    desk.Click("classifica_singolo");
+  }
+
+  void Reopen() {
+    desk.Click("uscita");
+    desk.ClickHidden("overall");
+  }
+
+  QString Deposited(const QString& name) {
+    return JoinPath(desk.Folders.DepositDir("2024"), "5IT classifica mensile " + name + " MARZO 2024 x annuale.txt");
+  }
+
+  Desk desk;
+};
+
+TEST_F(Overall, BandRankingsBecomeTheRankingAndItsThreeDepositFiles) {
+  Build();
+  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineA, kLineB, kLineC, kLineD));
+  EXPECT_EQ(desk.Rows("Lista_over").first(), "Q1AAA       24G 1000   ");
+  EXPECT_EQ(desk.Text("Text2"), "6");
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/5IT/5IT file con Newbie di all band.txt"),
+              ElementsAre(HasText("Q1AAA"), HasText("Q1CCC")));
+  EXPECT_THAT(desk.List("Velbo_FT8", "Overall*.clx"), SizeIs(3));
+
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineC + '1', kLineA + '2', kLineD + '3', kLineB + '4'));
+  const QStringList text = desk.ReadLines("Velbo_FT8/5IT/5IT Classifica Mensile 5IT MARZO 2024.txt");
+  ASSERT_THAT(text, SizeIs(12));
+  EXPECT_EQ(text[6], " 1     " + kLineC);
+  EXPECT_THAT(desk.ReadLines(Deposited("5IT")), ElementsAre(kLineC, kLineA, kLineD, kLineB));
+  EXPECT_THAT(desk.ReadLines(Deposited("Newbie")), ElementsAre(kLineA, kLineC));
+  EXPECT_THAT(desk.ReadLines(Deposited("Portatile")), ElementsAre(kLineB));
+  EXPECT_TRUE(desk.Disk.IsReadOnly(Deposited("5IT")));
+  EXPECT_FALSE(desk.IsEnabled("ordina_pun_cla"));
+  desk.ClickRow("class_over", 1);
+  desk.Screenshot("FT8_04_Overall", "overall");
+
+  desk.Click("esc");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_THAT(desk.List("Velbo_FT8/5IT"), ElementsAre(HasText("5IT MARZO 2024.txt"), HasText("mensile Newbie"),
+                                                      HasText("mensile Portatile")));
+  EXPECT_THAT(desk.List("Velbo_FT8", "*.clx"), IsEmpty());
+  EXPECT_TRUE(desk.IsTicked("overall"));
+  EXPECT_FALSE(desk.IsVisible("overall"));
+  desk.ClickHidden("cla_excelle");
+  EXPECT_TRUE(desk.IsTicked("cla_excelle"));
+}
+
+TEST_F(Overall, ADepositedMonthIsReplacedOnlyOnRequest) {
+  for (const char* name : {"Newbie", "Portatile", "5IT"}) desk.WriteLines(Deposited(name), {"old"});
+  Build();
+  desk.Operator.Answers = {Answer::No, Answer::Yes, Answer::No};
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("5IT Newbie x annuale esiste già. ( 5 NB )\r vuoi sostituirlo"),
+                                               HasText("( 5_P )"), HasText("delle microonde")));
+  EXPECT_THAT(desk.ReadLines(Deposited("Newbie")) + desk.ReadLines(Deposited("Portatile")) +
+                  desk.ReadLines(Deposited("5IT")),
+              ElementsAre("old", kLineB, "old"));
+  EXPECT_TRUE(desk.Exists("Velbo_FT8/5IT/" + NameOf(Deposited("5IT"))));
+}
+
+TEST_F(Overall, AFailedSaveCanBeRepeated) {
+  Build();
+  desk.FailWritesTo("anno/5IT Classifica Mensile 5IT");
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("numero: 61 nella linea : 280")));
+  EXPECT_FALSE(desk.IsTicked("overall"));
+
+  desk.FailWritesTo("");
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Newbie"), HasText("Portatile")));
+  EXPECT_THAT(desk.ReadLines(Deposited("5IT")), SizeIs(4));
+
+  Reopen();
+  Build();
+  desk.Disk.Remove(desk.Path("Velbo_FT8/5IT/O_A clas Sin over.clx"));
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" nessuna classifica da stampare"));
+}
+
+TEST_F(Overall, ABuildThatCannotFinishSaysWhyAndOffersNoSave) {
+  const auto build = [&] {
+    desk.Click("classifica_singolo");
+    EXPECT_FALSE(desk.IsEnabled("ordina_pun_cla") && desk.IsVisible("ordina_pun_cla"));
+    return desk.TakeMessages();
+  };
+  EXPECT_THAT(build(), ElementsAre(" NON c'è nemmeno una classifica !!. esci"));
+  Reopen();
+  PutRanking("24G", {ScoredRow("Q1AAA", 1), ScoredRow("Q1BBB", 1).left(122)});
+  EXPECT_THAT(build(), ElementsAre("alla classifica dei 24Ghz NON sono stati calcolati i punti reali"));
+  EXPECT_THAT(desk.Rows("Lista_over"), SizeIs(1));
+  PutRanking("24G", {ScoredRow("Q1AAA", 2'000'000)});
+  EXPECT_THAT(build(), ElementsAre(HasText("numero: 6 in 150  cla_sing")));
+  PutRanking("24G", {ScoredRow("Q1AAA", 1)});
+  QDir(desk.Path("Velbo_FT8/47G")).removeRecursively();
+  EXPECT_THAT(build(), ElementsAre(HasText("numero: 76 in 160")));
+  QDir(desk.Path("Velbo_FT8/5IT")).removeRecursively();
+  EXPECT_THAT(build(), ElementsAre(HasText("numero: 76 in 150")));
+
+  desk.Click("esc");
+  desk.ClickHidden("cla_excelle");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non ci sono classifiche 5IT")));
+}
+
+TEST_F(Overall, TheWindowIsLeftEvenIfAWorkFileStays) {
+  Build();
+  desk.FailWritesTo("Overall 02");
+  desk.Click("esc");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("numero: 61in 7525  mod over")));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+}
+
+TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
+  const auto boxes = [&] {
+    return QStringList{desk.Text("Pcall"), desk.Text("P2k3"), desk.Text("P5k7"), desk.Text("P76G"), desk.Text("Ptotale")};
+  };
+  desk.WriteLines("Velbo_FT8/5K7/5K7_Q1BBB.edi", {"[REG1TEST;1]", "PCall=QB/Q1BBB"});
+  Build();
+  desk.ClickRow("class_over", 1);
+  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", Blanks(8), " 300    ", " 35     ", "335     "));
+  desk.Click("punteggi_orig");
+  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", " 0", " 100", " 7", ""));
+
+  desk.ClickRow("Lista_over", 4);
+  EXPECT_THAT(desk.Rows("log_over"), ElementsAre("[REG1TEST;1]", "PCall=QB/Q1BBB"));
+  EXPECT_FALSE(desk.IsEnabled("punteggi_orig"));
+  desk.ClickRow("log_over", 0);
+  EXPECT_TRUE(desk.IsEnabled("punteggi_orig") && !desk.IsVisible("log_over"));
+  desk.ClickRow("Lista_over", 4);
+  desk.ClickRow("Lista_over", 5);
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Log non presente")));
+  EXPECT_FALSE(desk.IsVisible("log_over"));
+}
+
+TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
+  using namespace ranking::overall;
+  const auto entry = [](const char* call, int score, size_t band) { return BandEntry(ScoredRow(call, score), kBands[band]); };
+  QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0), entry("Q1B", 1, 4)};
+  SortEntries(entries);
+  QStringList totals;
+  for (const QString& line : MergeEntries(entries)) totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
+  EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
+
+  const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");
+  EXPECT_THAT((QStringList{text[14], text[15], text[105]}), ElementsAre(" 9     Q", " 10    Q", " 100    Q"));
+  EXPECT_EQ(UnweightedText(u" 100", {1, 8}, 3), " 33.3333333333333");
+}
+
+}  // namespace
+}  // namespace lumbo::test
