@@ -8,6 +8,8 @@
 #include "ranking/annual/deposit.h"
 #include "ranking/ui/annual_window.h"
 #include "stats/ui/statistics_window.h"
+#include "ranking/ui/multiplier_window.h"
+#include "ranking/ui/overall_window.h"
 
 namespace lumbo::app {
 
@@ -162,6 +164,10 @@ void Steps::MakeCheckWindow() {
 
 void Steps::OpenMultipliers() {
   if (!MonthIsKnown(platform_.Operator, contest_, "dei Moltiplier")) return;
+  multipliers_ = Make<ranking::FT8_08_Moltiplier>();
+  QObject::connect(multipliers_.get(), &ranking::FT8_08_Moltiplier::RankingSaved, &main_,
+                   [this] { main_.Enable(Step::MonthlyExport); });
+  SwitchTo(*multipliers_);
   main_.Tick(Step::Multipliers);
 }
 
@@ -199,6 +205,14 @@ void Steps::OpenStatistics() {
 
 void Steps::OpenOverall() {
   if (!MonthIsKnown(platform_.Operator, contest_, "dela classifica")) return;
+  overall_ = Make<ranking::FT8_04_Overall>();
+  QObject::connect(overall_.get(), &ranking::FT8_04_Overall::Built, &main_,
+                   [this](bool anyBandRanking) { overall5ITBuilt_ = anyBandRanking; });
+  QObject::connect(overall_.get(), &ranking::FT8_04_Overall::Saved, &main_, [this] {
+    main_.Tick(Step::Overall);
+    main_.Enable(Step::OverallExport);
+  });
+  SwitchTo(*overall_);
 }
 
 void Steps::ExportOverall() {

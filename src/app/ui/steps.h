@@ -16,8 +16,10 @@ class FT8_05_rinomin_ITA;
 }  // namespace lumbo::prep
 
 namespace lumbo::ranking {
+class FT8_04_Overall;
+class FT8_08_Moltiplier;
 class FT8_16_Excel_annuale;
-}
+}  // namespace lumbo::ranking
 
 namespace lumbo::app {
 
@@ -90,7 +92,8 @@ class Steps {
   bool logInserted_ = false;
   std::unique_ptr<check::FT8_02_Controlli> check_;
 
-  // Step 5.
+  // Step 5, whose window is made anew at every opening.
+  std::unique_ptr<ranking::FT8_08_Moltiplier> multipliers_;
 
   // Step 6.
 
@@ -100,7 +103,8 @@ class Steps {
   // Statistics: made anew at each opening, so that they start empty.
   std::unique_ptr<Window> statistics_;
 
-  // The microwave ranking.
+  // The microwave ranking, whose window is made anew at every opening.
+  std::unique_ptr<ranking::FT8_04_Overall> overall_;
   bool overall5ITBuilt_ = false;
 };
 
