@@ -37,12 +37,9 @@ TEST(FinalScore, SquaresDependNeitherOnOrderNorOnLetterCase) {
   const struct {
     const char *Qsos, *Valid, *Lost;
   } cases[] = {
-      {"A:JN55MM B:jn45mm C:JN45FO", "JN55 JN45", ""},
-      {"A:JN45 B:JN45MM", "JN45", ""},
-      {"A:JN45 B:JN4SMM C:JN46MM1 D", "", ""},
-      {"X1:JN45MM A:JN45MM", "JN45", ""},
-      {"x1:JN45MM A:JN55MM", "JN55", "JN45"},
-      {"X1:JN45MM X2:JN45MM", "", ""},
+      {"A:JN55MM B:jn45mm C:JN45FO", "JN55 JN45", ""}, {"A:JN45 B:JN45MM", "JN45", ""},
+      {"A:JN45 B:JN4SMM C:JN46MM1 D", "", ""},         {"X1:JN45MM A:JN45MM", "JN45", ""},
+      {"x1:JN45MM A:JN55MM", "JN55", "JN45"},          {"X1:JN45MM X2:JN45MM", "", ""},
       {"X1:JN45MM X1:JN46MM", "", "JN45 JN46"},
   };
   for (const auto& example : cases) {
@@ -84,7 +81,8 @@ struct Multipliers : testing::Test {
   void Enter(const QString& call, int watts, const QString& qsos, const QStringList& errors = {}) {
     const logs::Station station{call, "JN45MM", band};
     for (const WorkedQso& qso : Qsos(qsos)) {
-      sum.append(*logs::qso_sum::Line(station, "240306;1800;" + qso.Call + ";FT8;-10;;-12;;;" + qso.Locator + ";1;;;;"));
+      sum.append(
+          *logs::qso_sum::Line(station, "240306;1800;" + qso.Call + ";FT8;-10;;-12;;;" + qso.Locator + ";1;;;;"));
     }
     general.append(CheckedRow(call, watts, std::ssize(Qsos(qsos)), errors.size()));
     desk.WriteLines(desk.Folders.StoreFile(band, Store::QsoSum), sum);

@@ -76,8 +76,8 @@ TEST_F(Overall, BandRankingsBecomeTheRankingAndItsThreeDepositFiles) {
 
   desk.Click("esc");
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
-  EXPECT_THAT(desk.List("Velbo_FT8/5IT"), ElementsAre(HasText("5IT MARZO 2024.txt"), HasText("mensile Newbie"),
-                                                      HasText("mensile Portatile")));
+  EXPECT_THAT(desk.List("Velbo_FT8/5IT"),
+              ElementsAre(HasText("5IT MARZO 2024.txt"), HasText("mensile Newbie"), HasText("mensile Portatile")));
   EXPECT_THAT(desk.List("Velbo_FT8", "*.clx"), IsEmpty());
   EXPECT_TRUE(desk.IsTicked("overall"));
   EXPECT_FALSE(desk.IsVisible("overall"));
@@ -92,9 +92,9 @@ TEST_F(Overall, ADepositedMonthIsReplacedOnlyOnRequest) {
   desk.Click("ordina_pun_cla");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("5IT Newbie x annuale esiste già. ( 5 NB )\r vuoi sostituirlo"),
                                                HasText("( 5_P )"), HasText("delle microonde")));
-  EXPECT_THAT(desk.ReadLines(Deposited("Newbie")) + desk.ReadLines(Deposited("Portatile")) +
-                  desk.ReadLines(Deposited("5IT")),
-              ElementsAre("old", kLineB, "old"));
+  EXPECT_THAT(
+      desk.ReadLines(Deposited("Newbie")) + desk.ReadLines(Deposited("Portatile")) + desk.ReadLines(Deposited("5IT")),
+      ElementsAre("old", kLineB, "old"));
   EXPECT_TRUE(desk.Exists("Velbo_FT8/5IT/" + NameOf(Deposited("5IT"))));
 }
 
@@ -151,7 +151,8 @@ TEST_F(Overall, TheWindowIsLeftEvenIfAWorkFileStays) {
 
 TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
   const auto boxes = [&] {
-    return QStringList{desk.Text("Pcall"), desk.Text("P2k3"), desk.Text("P5k7"), desk.Text("P76G"), desk.Text("Ptotale")};
+    return QStringList{desk.Text("Pcall"), desk.Text("P2k3"), desk.Text("P5k7"), desk.Text("P76G"),
+                       desk.Text("Ptotale")};
   };
   desk.WriteLines("Velbo_FT8/5K7/5K7_Q1BBB.edi", {"[REG1TEST;1]", "PCall=QB/Q1BBB"});
   Build();
@@ -173,11 +174,15 @@ TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
 
 TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
   using namespace ranking::overall;
-  const auto entry = [](const char* call, int score, size_t band) { return BandEntry(ScoredRow(call, score), kBands[band]); };
-  QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0), entry("Q1B", 1, 4)};
+  const auto entry = [](const char* call, int score, size_t band) {
+    return BandEntry(ScoredRow(call, score), kBands[band]);
+  };
+  QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0),
+                      entry("Q1B", 1, 4)};
   SortEntries(entries);
   QStringList totals;
-  for (const QString& line : MergeEntries(entries)) totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
+  for (const QString& line : MergeEntries(entries))
+    totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
   EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
 
   const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");

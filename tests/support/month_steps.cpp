@@ -11,6 +11,20 @@ void PrepareLogs(Desk& desk) {
   desk.Operator.Said.removeOne(" Finito");
 }
 
+void ScoreBand(Desk& desk, Category band) {
+  const QString& code = Info(band).Code;
+  desk.Click("CalcoloBonus");
+  for (const char* ranking : {"Generale_", "HP", "LP"}) {
+    desk.Click("Carica_classold");
+    desk.Click("FT8_08_Moltiplier/Option" + code.left(1));
+    desk.Click(ranking + code);
+    if (desk.Operator.Said.removeOne(" Nessun Partecipante in questa categoria")) continue;
+    for (qsizetype left = desk.Rows("listacall").size(); left > 0; --left) desk.Press("listacall", Qt::Key_Down);
+    desk.Click("Ordina_salva_cla");
+  }
+  desk.Click("ESCi_moltiplicatori");
+}
+
 void DepositMonth(Desk& desk) { desk.Click("Carica_classifica"); }
 
 void BuildYear(Desk& desk, Category band, const std::function<void()>& beforeExport) {

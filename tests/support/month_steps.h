@@ -8,6 +8,9 @@ namespace lumbo::test {
 // Steps 0 to 2: from "00 Log ADIF" to "03 Log da inserire". The logs must have been there when the program started.
 void PrepareLogs(Desk& desk);
 
+// Step 5 for one checked band: scores its general, HP and LP rankings with the Down key and saves them.
+void ScoreBand(Desk& desk, Category band);
+
 // Step 7. Copies that are already in the deposit are replaced only if the script of answers says Yes.
 void DepositMonth(Desk& desk);
 

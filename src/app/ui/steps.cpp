@@ -7,9 +7,9 @@
 #include "prep/ui/recompute_window.h"
 #include "ranking/annual/deposit.h"
 #include "ranking/ui/annual_window.h"
-#include "stats/ui/statistics_window.h"
 #include "ranking/ui/multiplier_window.h"
 #include "ranking/ui/overall_window.h"
+#include "stats/ui/statistics_window.h"
 
 namespace lumbo::app {
 

@@ -31,8 +31,9 @@ constexpr std::array CountryPrefixTable{
     Country{"YU", "4N YT YU YZ"},
     Country{"LX", "LX"},
     Country{"SV", "J4 S[V-Z]"},
-    Country{"G", "2A 2B 2E 2F 2G 2H 2K 2L 2N 2O 2P 2Q 2R 2T 2V 2X 2Y 2Z GA GB GE GF GG GK GL GO GQ GR "
- "GV GX GY MX ZE ZH ZI ZJ ZN ZO ZQ G M"},
+    Country{"G",
+            "2A 2B 2E 2F 2G 2H 2K 2L 2N 2O 2P 2Q 2R 2T 2V 2X 2Y 2Z GA GB GE GF GG GK GL GO GQ GR "
+            "GV GX GY MX ZE ZH ZI ZJ ZN ZO ZQ G M"},
     Country{"UR", "EM EN EO U[5,R-Z]"},
     Country{"UA", "R[A-I][1,3-7] U[A-I][1,3-7] U[A-I] R"},
     Country{"ZB", "ZB ZG"},

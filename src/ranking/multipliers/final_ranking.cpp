@@ -49,7 +49,8 @@ bool RankingIsPresent(Platform& platform, const Contest& contest, Category categ
 bool SplitByPower(Platform& platform, const Contest& contest, Category category) {
   if (!RankingIsPresent(platform, contest, category, RankingKind::General)) return false;
   try {
-    const QStringList lines = AtLine(kSplitRead, [&] { return platform.Disk.ReadLines(contest.RankingFile(category)); });
+    const QStringList lines =
+        AtLine(kSplitRead, [&] { return platform.Disk.ReadLines(contest.RankingFile(category)); });
     if (!IsRanking(platform.Operator, lines)) return false;
     Transaction change(platform.Disk);
     for (const RankingKind powerClass : {RankingKind::Hp, RankingKind::Lp}) {

@@ -98,13 +98,15 @@ bool OverallRanking::AddEntries(const MicrowaveBand& band, const QStringList& ro
                  [&](const QString& row) { return BandEntry(row, band); });
   SortEntries(entries_ += added);
   if (unscored == rows.end()) return true;
-  platform_.Operator.Tell(QString("alla classifica dei %1 NON sono stati calcolati i punti reali").arg(band.SpokenName));
+  platform_.Operator.Tell(
+      QString("alla classifica dei %1 NON sono stati calcolati i punti reali").arg(band.SpokenName));
   return false;
 }
 
 void OverallRanking::WriteWorkFiles() {
   Files& files = platform_.Disk;
-  for (const char* name : {kEntriesFile, kEntrantsFile}) AtLine(180, [&] { files.WriteLines(WorkFile(name), entries_); });
+  for (const char* name : {kEntriesFile, kEntrantsFile})
+    AtLine(180, [&] { files.WriteLines(WorkFile(name), entries_); });
   QStringList calls;
   for (const QString& entry : std::as_const(entries_)) calls.append(Field(entry, kCall));
   AtLine(500, [&] { files.WriteLines(WorkFile(kCallsFile), calls); });
@@ -126,9 +128,10 @@ bool OverallRanking::Save() {
       AtLine(300, [&] { files.Remove(depositCopy); });
     }
   } catch (const RunError& error) {
-    platform_.Operator.Tell(error.Number == kFileNotFound
-                                ? " nessuna classifica da stampare"
-                                : UnexpectedErrorText(error, "     Contatta l' autore del software_", " nella linea : "));
+    platform_.Operator.Tell(
+        error.Number == kFileNotFound
+            ? " nessuna classifica da stampare"
+            : UnexpectedErrorText(error, "     Contatta l' autore del software_", " nella linea : "));
     return false;
   }
   RemoveSubCategoryFiles();

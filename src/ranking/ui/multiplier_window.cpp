@@ -140,7 +140,8 @@ bool FT8_08_Moltiplier::Load() {
   const CategoryInfo& band = Info(ranking_->Band());
   setWindowTitle(Title("       categoria : " + band.Code + "   " + Upper(contest_.ContestMonth)));
   ui_->Frame_Classifica_gene_banda->setTitle("Classifica Generale con Moltiplier  " +
-                                             RankingCode(ranking_->Band(), ranking_->Kind()) + " - " + band.Band + " MHz");
+                                             RankingCode(ranking_->Band(), ranking_->Kind()) + " - " + band.Band +
+                                             " MHz");
   const State state = ranking_->LoadRanking();
   if (state == State::NotLoaded) return false;
   if (state != State::Corrupt) ui_->N_part->setText(QString::number(ranking_->EntrantCount()));
