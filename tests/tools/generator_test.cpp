@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "check/archive/call_archive.h"
 #include "common/locator.h"
 #include "common/month.h"
 #include "generator/month.h"
@@ -113,6 +114,11 @@ TEST(Generator, TheExampleStartsWithTwoClicksAndNoComplaint) {
   EXPECT_THAT(desk.Text("FT8_01_input"), HasText("MARZO 2024"));
   EXPECT_TRUE(desk.IsEnabled("Converti_adif"));
   EXPECT_THAT(desk.List("00 Log ADIF", "*.adi"), SizeIs(36));
+
+  check::CallArchive archive(desk.Services, desk.Folders);
+  archive.Load();
+  const Station& heard = month.Bands.back().WithoutLog.back();
+  EXPECT_TRUE(archive.Holds(heard.Call, heard.Square() + "MM"));
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void WriteInputs(const Month& month, const QString& programFolder);
 void WriteWorkFolder(const Month& month, const QString& programFolder);
 
 QByteArray AdifText(const BandMonth& band, const Log& log);
+// For the default setting, a CallArchiveOffset of 0.
 QByteArray ArchiveBytes(const std::vector<Station>& stations);
 
 }  // namespace lumbo::generator

@@ -19,8 +19,6 @@ constexpr std::array kBandTexts{BandTexts{"144", "2m", "144.174"}, BandTexts{"43
                                 BandTexts{"1296", "23cm", "1296.174"}};
 
 constexpr char kArchiveRecordLength = 34;
-// What the archive adds to the code of every character.
-constexpr int kArchiveOffset = 20;
 
 const BandTexts& TextsOf(const BandMonth& band) { return kBandTexts[static_cast<size_t>(band.Frequency)]; }
 
@@ -75,7 +73,7 @@ QByteArray ArchiveBytes(const std::vector<Station>& stations) {
   for (const Station& station : stations) {
     bytes.append(kArchiveRecordLength).append('\0');
     const QString record = station.Call.leftJustified(12) + station.Square() + "MM" + " 06/12/23 P  144";
-    for (const QChar character : record) bytes.append(static_cast<char>(character.unicode() + kArchiveOffset));
+    bytes.append(record.toLatin1());
   }
   return bytes;
 }
