@@ -40,6 +40,16 @@ void AllowReplacing(const QString& path) {
   if (file.isFile() && !file.isWritable()) QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
 }
 
+// Like QSaveFile, it lets the name appear only when the file is complete.
+void CreateWithoutWaiting(const QString& path, const QByteArray& bytes) {
+  QFile file(JoinPath(FolderOf(path), '.' + NameOf(path) + '~'));
+  Open(file, QIODevice::WriteOnly);
+  if (file.write(bytes) == bytes.size() && file.flush() && file.rename(path)) return;
+  const int number = CannotWrite(file).Number;
+  file.remove();
+  throw RunError(number, path);
+}
+
 bool EndsInOpenLine(QFile& file) {
   char last = '\n';
   if (file.size() > 0 && !(file.seek(file.size() - 1) && file.getChar(&last))) throw CannotWrite(file);
@@ -116,8 +126,9 @@ std::optional<QStringList> Files::ReadLinesIfPresent(const QString& path) {
   return bytes ? std::optional(DecodeLines(*bytes)) : std::nullopt;
 }
 
-void Files::WriteBytes(const QString& path, const QByteArray& bytes) {
+void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   Change(path, [&](const QString& resolved) {
+    if (flush == Flush::Later && !QFileInfo::exists(resolved)) return CreateWithoutWaiting(resolved, bytes);
     AllowReplacing(resolved);
     QSaveFile file(resolved);
     Open(file, QIODevice::WriteOnly);

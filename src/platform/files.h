@@ -22,6 +22,10 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// Whether a write waits until the disk has the bytes, which takes milliseconds. Later is for a batch of files that can
+// be made again after a power cut, and holds for new files only: a file's predecessor is never put at risk.
+enum class Flush { AtOnce, Later };
+
 // Every file operation of the program. Names and patterns match without regard to case. A failure throws RunError and
 // leaves the file as it was. To change several files together, see Transaction.
 class Files {
@@ -45,7 +49,7 @@ class Files {
   std::optional<QStringList> ReadLinesIfPresent(const QString& path);
 
   // These replace an existing file atomically, also a read-only one.
-  void WriteBytes(const QString& path, const QByteArray& bytes);
+  void WriteBytes(const QString& path, const QByteArray& bytes, Flush flush = Flush::AtOnce);
   void WriteLines(const QString& path, const QStringList& lines);
   void Copy(const QString& from, const QString& to);
   // Moving a file onto itself does nothing.

@@ -17,9 +17,9 @@ Transaction::~Transaction() {
   }
 }
 
-void Transaction::WriteBytes(const QString& path, const QByteArray& bytes) {
+void Transaction::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   Undo undo = Restoring(path);
-  files_.WriteBytes(path, bytes);
+  files_.WriteBytes(path, bytes, flush);
   undo_.push_back(std::move(undo));
 }
 

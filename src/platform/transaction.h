@@ -15,7 +15,7 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
-  void WriteBytes(const QString& path, const QByteArray& bytes);
+  void WriteBytes(const QString& path, const QByteArray& bytes, Flush flush = Flush::AtOnce);
   void WriteLines(const QString& path, const QStringList& lines);
   // Costs the same however long the file has grown.
   void AppendLines(const QString& path, const QStringList& lines);

@@ -25,7 +25,7 @@ void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
 
   const QByteArray bytes = EncodeLines(log.Lines);
   const QString path = handOver.FreePath(JoinPath(FolderOf(adifPath), log.FileName), bytes);
-  handOver.Changes().WriteBytes(path, bytes);
+  handOver.Changes().WriteBytes(path, bytes, Flush::Later);
   handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines);
 }
 

@@ -120,7 +120,7 @@ void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
 // Gives the name that the file got.
 QString HandOver::Place(const QString& path, const QByteArray& bytes) {
   const QString free = FreePath(path, bytes);
-  changes_.WriteBytes(free, bytes);
+  changes_.WriteBytes(free, bytes, Flush::Later);
   return NameOf(free);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/edi.h"
 #include "common/version.h"
+#include "platform/text_encoding.h"
 #include "platform/transaction.h"
 #include "prep/pre_check.h"
 #include "prep/recomputation.h"
@@ -45,7 +46,8 @@ RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, cons
     for (const QString& message : log.Messages) platform.Operator.Tell(message);
     if (log.Result == Recomputation::Outcome::InvalidOwnLocator) throw ProgramEnd();
     if (log.Result == Recomputation::Outcome::Malformed) return {RecomputeReport::Outcome::StoppedByLog, name};
-    AtLine(kCreatingTarget, [&] { changes.WriteLines(JoinPath(folders.RecomputedDir(), name), log.Lines); });
+    const QString target = JoinPath(folders.RecomputedDir(), name);
+    AtLine(kCreatingTarget, [&] { changes.WriteBytes(target, EncodeLines(log.Lines), Flush::Later); });
   }
   changes.Commit();
   return report;

@@ -62,6 +62,15 @@ TEST_F(FileLayer, FailuresCarryTheirNumbers) {
   EXPECT_FALSE(files.ReadLinesIfPresent(At("none/file")));
 }
 
+TEST_F(FileLayer, AWriteFlushedLaterLeavesJustItsFile) {
+  for (const char* bytes : {"new", "replaced"}) {
+    files.WriteBytes(At("log"), bytes, Flush::Later);
+    EXPECT_EQ(files.ReadBytes(At("LOG")), bytes);
+  }
+  EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("log"));
+  EXPECT_EQ(ErrorOf([&] { files.WriteBytes(At("none/log"), {}, Flush::Later); }), kPathNotFound);
+}
+
 TEST_F(FileLayer, AppendingEndsALineLeftOpen) {
   files.WriteBytes(At("store"), "one");
   files.AppendLines(At("store"), {"two"});
