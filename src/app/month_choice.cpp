@@ -45,6 +45,12 @@ QString ContestDay(Files& files, const Contest& contest, Category category) {
   return isOfThisMonth ? stored : QString();
 }
 
+void WriteContestDays(Files& files, const Contest& contest) {
+  for (const Category category : kCategories) {
+    files.WriteLines(contest.Folders.ContestDateFile(category), {ContestDay(files, contest, category)});
+  }
+}
+
 bool IsUnreachable(const RunError& error) { return error.IsMissing() || error.Number == kFileAccess; }
 
 void Report(Platform& platform, const RunError& error) {
@@ -96,11 +102,7 @@ void AssignMonth(Platform& platform, Contest& contest, const QString& monthName,
     }
     MakeDeposit(platform, contest);
     RememberMonth(platform, contest);
-    AtLine(350, [&] {
-      for (const Category category : kCategories) {
-        files.WriteLines(contest.Folders.ContestDateFile(category), {ContestDay(files, contest, category)});
-      }
-    });
+    AtLine(350, [&] { WriteContestDays(files, contest); });
     contest.MonthAssigned = true;
   } catch (const RunError& error) {
     if (!IsUnreachable(error)) throw;
@@ -122,6 +124,8 @@ bool AskContestMonth(Platform& platform, Contest& contest) {
   WriteMonth(platform.Disk, CategoryMonthFiles(contest.Folders), month);
   contest.ContestMonth = month;
   contest.ContestYear = YearOfLabel(month);
+  // The month window failed before it got to them, and another month's day would have every log refused.
+  WriteContestDays(platform.Disk, contest);
   contest.MonthAssigned = true;
   return true;
 }

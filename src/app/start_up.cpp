@@ -34,7 +34,7 @@ class StartUp {
     RefuseDriveRoot(operator_, folders_.ProgramDir());
 
     report_.WorkDirExisted = files_.FolderExists(folders_.WorkDir());
-    for (const QString& folder : folders_.AllDirs()) Try(750, [&] { files_.MakeFolder(folder); });
+    MakeFolders();
     if (report_.WorkDirExisted) {
       ResumeWork();
     } else if (!files_.Exists(folders_.ProbeFile())) {
@@ -63,6 +63,16 @@ class StartUp {
     QStringList lines;
     Try(line, [&] { lines = files_.ReadLinesIfPresent(path).value_or(QStringList()); });
     return lines;
+  }
+
+  void MakeFolders() {
+    const QHash<QString, int> lines{{folders_.WorkDir(), 750},
+                                    {folders_.CategoryDir(Category::Eu2), 755},
+                                    {folders_.CategoryDir(Category::Eu3), 765},
+                                    {folders_.CategoryDir(Category::Eu4), 772},
+                                    {folders_.WrongLogsDir(), 805},
+                                    {folders_.InboxDir(), 60}};
+    for (const QString& folder : folders_.AllDirs()) Try(lines.value(folder, 806), [&] { files_.MakeFolder(folder); });
   }
 
   void ResumeWork() {

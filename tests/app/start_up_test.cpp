@@ -119,6 +119,7 @@ TEST_F(StartUp, AnUnwritableMonthFileIsReportedAndLeavesTheMonthToBeAssigned) {
   desk.Operator.Inputs = {"", "aprile 2024"};
   desk.Click("ass_mese");
   EXPECT_THAT(desk.ReadLines("Velbo_FT8/4EU/mese.dat"), ElementsAre("APRILE 2024"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU data contest.dat"), ElementsAre("2EU 240403"));
 }
 
 TEST_F(StartUp, SummaryShowsTheOptionsFileAndReportsAnUnreadableOneOnce) {

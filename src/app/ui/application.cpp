@@ -33,7 +33,7 @@ void Application::Start() {
   handlers_.Run(kStartUpTag, [this] {
     try {
       startUp_ = RunStartUp(platform_, contest_, roster_);
-    } catch (const RunError&) {
+    } catch (const std::exception&) {
       main_.Present();  // the operator needs a window by which to leave
       throw;
     }
