@@ -25,6 +25,12 @@ void ScoreBand(Desk& desk, Category band) {
   desk.Click("ESCi_moltiplicatori");
 }
 
+void ExportMonth(Desk& desk) {
+  desk.Click("CLA_mese_excel");
+  desk.Click("crea_cla_band_xls_01");
+  desk.Click("torna_casa");
+}
+
 void DepositMonth(Desk& desk) { desk.Click("Carica_classifica"); }
 
 void BuildYear(Desk& desk, Category band, const std::function<void()>& beforeExport) {

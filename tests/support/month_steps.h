@@ -11,6 +11,9 @@ void PrepareLogs(Desk& desk);
 // Step 5 for one checked band: scores its general, HP and LP rankings with the Down key and saves them.
 void ScoreBand(Desk& desk, Category band);
 
+// Step 6: the monthly workbook and its PDF files. What was said is left to be read.
+void ExportMonth(Desk& desk);
+
 // Step 7. Copies that are already in the deposit are replaced only if the script of answers says Yes.
 void DepositMonth(Desk& desk);
 

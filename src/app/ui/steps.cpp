@@ -3,6 +3,7 @@
 #include "check/ui/check_window.h"
 #include "common/text.h"
 #include "export/annual/annual_export.h"
+#include "export/ui/monthly_export_window.h"
 #include "prep/ui/hand_over_window.h"
 #include "prep/ui/recompute_window.h"
 #include "ranking/annual/deposit.h"
@@ -176,6 +177,13 @@ void Steps::OpenMonthlyExport() {
   if (!rankings || !MayExportMonth(platform_, contest_, *rankings)) return;
   platform_.Disk.RemoveMatching(contest_.Folders.WorkDir(), "*.mes");
   statistics_.reset();
+  if (!monthlyExport_) {
+    monthlyExport_ = Make<exports::FT8_15_Excel_mese>();
+    QObject::connect(monthlyExport_.get(), &exports::FT8_15_Excel_mese::Exported, &main_,
+                     [this] { main_.Enable(Step::Deposit); });
+  }
+  monthlyExport_->Prepare();
+  SwitchTo(*monthlyExport_);
   main_.Tick(Step::MonthlyExport);
 }
 

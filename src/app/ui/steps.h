@@ -15,6 +15,10 @@ class FT8_14_restore_1km;
 class FT8_05_rinomin_ITA;
 }  // namespace lumbo::prep
 
+namespace lumbo::exports {
+class FT8_15_Excel_mese;
+}
+
 namespace lumbo::ranking {
 class FT8_04_Overall;
 class FT8_08_Moltiplier;
@@ -96,6 +100,7 @@ class Steps {
   std::unique_ptr<ranking::FT8_08_Moltiplier> multipliers_;
 
   // Step 6.
+  std::unique_ptr<exports::FT8_15_Excel_mese> monthlyExport_;
 
   // Step 8, whose window is made anew at every opening.
   std::unique_ptr<ranking::FT8_16_Excel_annuale> annual_;

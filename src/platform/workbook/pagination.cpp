@@ -14,9 +14,7 @@ int LastPrintedColumn(const Sheet& sheet, int row) {
 
 // The height that a page has for rows, before they are scaled.
 double RoomForRows(const PageSetup& page) {
-  const double scale = page.ScalePercent / 100.0;
-  const double footerTop = page.FooterMargin + CellFont().Size * scale;
-  return (PaperSize(page).height() - page.TopMargin - std::max(page.BottomMargin, footerTop)) / scale;
+  return (PaperSize(page).height() - page.TopMargin - MarginUnderRows(page)) * 100 / page.ScalePercent;
 }
 
 }  // namespace
@@ -24,6 +22,11 @@ double RoomForRows(const PageSetup& page) {
 QSizeF PaperSize(const PageSetup& page) {
   constexpr QSizeF kA4(21 * kCentimetre, 29.7 * kCentimetre);
   return page.Landscape ? kA4.transposed() : kA4;
+}
+
+double MarginUnderRows(const PageSetup& page) {
+  constexpr double kFooterHeight = 9.5;  // a line of the standard font
+  return std::max(page.BottomMargin, page.FooterMargin + kFooterHeight * page.ScalePercent / 100);
 }
 
 std::vector<Range> Paginate(const Sheet& sheet) {

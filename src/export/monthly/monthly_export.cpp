@@ -1,0 +1,161 @@
+#include "export/monthly/monthly_export.h"
+
+#include "common/text.h"
+#include "export/monthly/export_failure.h"
+#include "export/monthly/monthly_sheets.h"
+#include "export/publishing.h"
+#include "platform/transaction.h"
+#include "platform/workbook/pdf.h"
+#include "platform/workbook/xlsx.h"
+
+namespace lumbo::exports {
+namespace {
+
+// The label of a failure, and the step that the progress bar shows afterwards.
+struct Stage {
+  int Line;
+  int Step;
+};
+
+struct BandStages {
+  const Stage& Of(RankingKind kind) const { return Rankings.at(static_cast<size_t>(kind)); }
+
+  std::array<Stage, kRankingKinds.size()> Rankings;
+  Stage WholeBand;
+};
+
+constexpr PerCategory<BandStages> kStages{{{
+    {.Rankings = {{{270, 4}, {4200, 38}, {4200, 39}}}, .WholeBand = {19430, 43}},
+    {.Rankings = {{{370, 6}, {4202, 40}, {4202, 41}}}, .WholeBand = {19455, 42}},
+    {.Rankings = {{{470, 8}, {4204, 36}, {4204, 37}}}, .WholeBand = {19960, 42}},
+}}};
+
+// One export. A missing ranking gets no sheet.
+class MonthlyBuild {
+ public:
+  MonthlyBuild(Platform& platform, Contest& contest, const MonthlyProgress& progress)
+      : platform_(platform), contest_(contest), progress_(progress) {}
+
+  ExportedMonth Run() {
+    progress_.Status(" inizio conversione ...... ");
+    for (const Category category : kCategories) AddRankingSheet(category, RankingKind::General);
+    for (const Category category : kCategories) BuildPowerSheets(category);
+    if (!workbook_.empty()) AtLine(14125, [&] { SaveTemporaryWorkbook(); });
+
+    // What is published must agree with itself, so the PDF files change only together with the workbook.
+    Transaction published(platform_.Disk);
+    for (const Category category : kCategories) PublishBand(category, published);
+    progress_.Status(" Eliminazione fogli vuoti in corso....");
+    if (workbook_.empty()) AtLine(3235, [] { throw RunError(kSpreadsheetError); });
+    SaveWorkbook(published);
+    published.Commit();
+    return result_;
+  }
+
+  const Workbook& Sheets() const { return workbook_; }
+
+ private:
+  void AddRankingSheet(Category category, RankingKind kind) {
+    const Stage& stage = kStages[category].Of(kind);
+    const QString& code = RankingCode(category, kind);
+    const bool general = kind == RankingKind::General;
+    ShowStart(category, general ? QString() : ' ' + code.right(2));
+    const auto lines =
+        AtLine(stage.Line, [&] { return platform_.Disk.ReadLinesIfPresent(contest_.RankingFile(category, kind)); });
+    if (general) {
+      result_.HasRanking[category] = lines.has_value();
+      contest_.IncompleteExport[category] = lines && !RankingIsValid(kind, *lines);
+    }
+    if (lines) Add(BuildRankingSheet(ContextOf(category), kind, *lines, progress_.SheetRows));
+    progress_.Step(stage.Step);
+    progress_.Status(' ' + code + " Fatto");
+  }
+
+  void BuildPowerSheets(Category category) {
+    AddRankingSheet(category, RankingKind::Hp);
+    AddRankingSheet(category, RankingKind::Lp);
+  }
+
+  void SaveTemporaryWorkbook() {
+    platform_.Disk.WriteBytes(TimeStampedWorkbook(platform_, contest_, "Temporaneo_senza_tutto_"),
+                              XlsxBytes(workbook_));
+  }
+
+  void PublishBand(Category category, Transaction& published) {
+    const Stage& stage = kStages[category].WholeBand;
+    const QString& code = Info(category).Code;
+    ShowStart(category, " Tutti");
+    if (result_.HasRanking[category]) Add(BuildWholeBandSheet(ContextOf(category), workbook_));
+    progress_.Status(' ' + code + " TUTTO Fatto");
+    if (result_.HasRanking[category]) {
+      const QString title = code + ' ' + MonthName();
+      AtLine(stage.Line, [&] {
+        published.WriteBytes(JoinPath(contest_.Folders.ProgramDir(), title + ".pdf"),
+                             PdfBytes(workbook_.back(), title));
+      });
+    }
+    progress_.Step(stage.Step);
+  }
+
+  void SaveWorkbook(Transaction& published) {
+    QString& name = result_.WorkbookFileName;
+    for (const Category category : kCategories) {
+      if (result_.HasRanking[category]) name += Info(category).Band + ' ';
+    }
+    name += MonthName() + ".xlsx";
+
+    const QString path = JoinPath(contest_.Folders.ProgramDir(), name);
+    AtLine(4030, [&] { published.WriteBytes(path, XlsxBytes(workbook_)); });
+    for (const Category category : kCategories) {
+      if (!result_.HasRanking[category]) continue;
+      AtLine(3120, [&] { published.Copy(path, JoinPath(contest_.Folders.CategoryDir(category), name)); });
+    }
+  }
+
+  QString MonthName() const { return "Classifica Mese di " + CleanName(Upper(contest_.ContestMonth)); }
+
+  void ShowStart(Category category, const QString& what) {
+    progress_.Status(' ' + QString::number(Info(category).Megahertz) + what + " in corso.....");
+  }
+
+  void Add(Sheet sheet) {
+    progress_.SheetCount(std::ssize(workbook_));
+    workbook_.push_back(std::move(sheet));
+  }
+
+  // The date is read once, so that a file that cannot be read is reported once.
+  SheetContext ContextOf(Category category) {
+    QString& date = dates_[category];
+    if (date.isEmpty()) date = ReadContestDate(platform_, contest_, category);
+    return {category, contest_.ContestMonth, contest_.ContestYear, date, InfoLine(platform_.Config)};
+  }
+
+  Platform& platform_;
+  Contest& contest_;
+  const MonthlyProgress& progress_;
+  Workbook workbook_;
+  PerCategory<QString> dates_;
+  ExportedMonth result_;
+};
+
+}  // namespace
+
+QString MonthlyExportRefusal(const QString& contestName, int excelVersion) {
+  if (contestName == "scegli nome contest") {
+    return " Devi caricare o offettuare i controlli di un contest,\r prima di eseguire questa procedura";
+  }
+  return excelVersion < Machine::kOldestUsableExcel ? " versione excel non compatibile" : QString();
+}
+
+std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& contest,
+                                                   const MonthlyProgress& progress) {
+  MonthlyBuild build(platform, contest, progress);
+  try {
+    return build.Run();
+  } catch (const RunError& error) {
+    ReportExportFailure(platform, contest, build.Sheets(), error);
+    return std::nullopt;
+  }
+}
+
+}  // namespace lumbo::exports
