@@ -92,9 +92,9 @@ QString mode_count::Line(const Station& station, qint64 ft8Qsos, qint64 ft4Qsos)
          "  " + Fit("FT4 =" + SignColumn(ft4Qsos), 8);
 }
 
-QString annual_calls::Line(const Station& station, qint64 power, const QString& month) {
+QString annual_calls::Line(const Station& station, const QString& powerField, const QString& month) {
   // The middle one of the three blanks is the sub-category mark, which no log has when it is inserted.
-  return CallAndLocator(station) + ' ' + Info(station.Band).Code + "   " + Fit(SignColumn(power), 5) + month;
+  return CallAndLocator(station) + ' ' + Info(station.Band).Code + "   " + powerField + month;
 }
 
 bool annual_calls::BelongsTo(QStringView line, Category category, const QString& call, const QString& month) {

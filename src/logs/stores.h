@@ -117,7 +117,7 @@ QString Line(const Station& station, qint64 ft8Qsos, qint64 ft4Qsos);
 namespace annual_calls {
 inline constexpr Column kCall{1, 12}, kCategory{20, 3}, kMonth{31, 20};
 
-QString Line(const Station& station, qint64 power, const QString& month);
+QString Line(const Station& station, const QString& powerField, const QString& month);
 bool BelongsTo(QStringView line, Category category, const QString& call, const QString& month);
 }  // namespace annual_calls
 

@@ -150,7 +150,12 @@ void Files::Move(const QString& from, const QString& to) {
     // Unlike QFile::rename, this replaces the target in one step.
     std::error_code failure;
     std::filesystem::rename(QFileInfo(source).filesystemFilePath(), QFileInfo(target).filesystemFilePath(), failure);
-    if (failure) throw CannotOpen(target, QIODevice::WriteOnly);
+    if (failure == std::errc::cross_device_link) {
+      Copy(source, target);
+      Remove(source);
+    } else if (failure) {
+      throw CannotOpen(target, QIODevice::WriteOnly);
+    }
   });
   index_.DidChange(source);
 }

@@ -1,0 +1,112 @@
+#include "logs/insertion.h"
+
+#include "common/failure.h"
+#include "common/ranking_row.h"
+#include "logs/reading/messages.h"
+#include "logs/stored_log.h"
+#include "platform/transaction.h"
+
+namespace lumbo::logs {
+namespace {
+
+constexpr int kOperatingTimeLine = 100;
+
+// The lines that `format` makes of the items; it may give nothing for some.
+template <class Items, class Format>
+QStringList LinesFor(const Station& owner, const Items& items, Format format) {
+  QStringList lines;
+  for (const auto& item : items) {
+    if (const std::optional<QString> line = format(owner, item)) lines.append(*line);
+  }
+  return lines;
+}
+
+// Whether the log had to be moved.
+bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library, const Reading& log) {
+  const Station& owner = log.Owner;
+  const QsoBlock& block = log.Block;
+  Transaction change(files);
+  const auto append = [&](int line, const QString& path, const QStringList& lines) {
+    AtLine(line, [&] { change.AppendLines(path, lines); });
+  };
+  const auto store = [&](Store kind) { return contest.Folders.StoreFile(owner.Band, kind); };
+
+  QStringList records = log.Text.BlockLines;
+  records.removeAll(QString());
+  const QStringList libraryLines = LinesFor(owner, block.Qsos, qso_library::Line);
+  append(kOperatingTimeLine, store(Store::OperatingTime), {});
+  append(160, store(Store::QsoSelection), LinesFor(owner, records, qso_selection::Line));
+  append(160, store(Store::QsoSum), LinesFor(owner, records, qso_sum::Line));
+  append(112, store(Store::QsoLibrary), libraryLines);
+  append(228, store(Store::TotalLibrary), LinesFor(owner, block.Qsos, total_library::Line));
+
+  const QString ranking = contest.RankingFile(owner.Band);
+  if (files.Stamp(ranking).Size <= 0) append(370, ranking, {ranking_row::kHeader});
+  append(400, ranking, {NewRankingRow(log)});
+
+  append(1100, store(Store::ModeCount), {mode_count::Line(owner, block.Ft8QsoCount, block.Ft4QsoCount)});
+  append(1200, contest.Folders.AnnualCallLibraryFile(owner.Band, contest.ContestYear),
+         {annual_calls::Line(owner, log.Header.PowerField5(), contest.ContestMonth)});
+  LoggedQso best = log.Header.BestDx();
+  best.Locator = block.DxLocator;
+  append(8000, store(Store::DxStatistics), {dx_statistics::Line(owner, best)});
+  append(8000, store(Store::Entrants), {entrants::Line(owner)});
+
+  // Last, so that the log leaves the inbox only when all the rest is written.
+  const bool moved = AtLine(8000, [&] {
+    const QString target = PlaceForStoredLog(files, contest.Folders, owner, log.LogFileName);
+    if (files.Resolve(target) == files.Resolve(log.Path)) return false;
+    change.Move(log.Path, target);
+    return true;
+  });
+  change.Commit();
+  library.Appended(owner.Band, libraryLines);
+  return moved;
+}
+
+QString FailureText(const RunError& error) {
+  if (error.Line != kOperatingTimeLine) return UnexpectedErrorText(error, kInsertionTag);
+  return " si è verificato un errore durante l' accesso al file tempi.txt\r"
+         " cio è possibile solo se non hai le autorizzazioni per questo PC\r"
+         " oppure non hai eseguito il programma come amministartore";
+}
+
+}  // namespace
+
+QString NewRankingRow(const Reading& log) {
+  namespace columns = ranking_row;
+  const LogHeader& header = log.Header;
+  QString row = Blanks(columns::kCheckedWidth);
+  PutField(row, columns::kCall, log.Owner.Call);
+  PutField(row, columns::kLocator, log.Owner.Locator);
+  PutField(row, columns::kAltitude, header.AntennaAsl().value_or("0"));
+  PutField(row, columns::kAntenna, header.Value(edi::Key::SAnte));
+  PutField(row, columns::kPower, header.PowerField5());
+  PutField(row, columns::kQsos, QString::number(LeadingInteger(header.DeclaredValid())));
+  PutField(row, columns::kSquares, header.DeclaredSquares());
+  PutField(row, columns::kDeclared, SignColumn(header.DeclaredScore().value_or(0)));
+  PutField(row, columns::kScore, SignColumn(log.Block.RecomputedScore));
+  PutField(row, columns::kPoints, SignColumn(log.Block.RecomputedScore));
+  PutField(row, columns::kErrorPercent, " 0.0");
+  PutField(row, columns::kUniques, " 0");
+  return row;
+}
+
+bool InsertLog(Platform& platform, const Contest& contest, LibraryIndex& library, const Reading& log) {
+  try {
+    if (AtLine(150, [&] { return library.Holds(log.Owner.Band, log.Owner.Call); })) {
+      platform.Operator.Show(messages::AlreadyInserted());
+      AtLine(155, [&] { platform.Disk.Move(log.Path, JoinPath(contest.Folders.DuplicateLogsDir(), log.LogFileName)); });
+      return false;
+    }
+    if (!WriteEverything(platform.Disk, contest, library, log)) {
+      platform.Operator.Tell(" Hai manipolato un file che era nella directory di destinazione. Azione annullata.(4)");
+    }
+    return true;
+  } catch (const RunError& error) {
+    platform.Operator.Tell(FailureText(error));
+    return false;
+  }
+}
+
+}  // namespace lumbo::logs

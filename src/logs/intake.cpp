@@ -1,0 +1,116 @@
+#include "logs/intake.h"
+
+#include "common/call.h"
+#include "logs/error_report.h"
+#include "logs/insertion.h"
+#include "logs/reading/contest_day.h"
+#include "logs/reading/header_checks.h"
+#include "logs/reading/messages.h"
+
+namespace lumbo::logs {
+
+Intake::Intake(Platform& platform, const Contest& contest)
+    : platform_(platform), contest_(contest), library_(platform.Disk, contest.Folders) {}
+
+Reading Intake::Read(const QString& path) {
+  Reading log{.Path = path, .LogFileName = LogFileNameOf(path)};
+  if (const auto verdict = CheckFileName(log.LogFileName)) {
+    log.Judgement = *verdict;
+    return log;
+  }
+  try {
+    const auto day = ContestDay(platform_, contest_, CategoryOfName(log.LogFileName).value());
+    if (!day) {
+      log.Judgement = Stop();
+      return log;
+    }
+    log = ReadLog(path, edi::DecodeLog(platform_.Disk.ReadBytes(path)),
+                  {.ContestDay = *day,
+                   .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
+                   .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
+    WriteNotes(log);
+  } catch (const RunError&) {
+    log.Judgement = Fail();
+  }
+  return log;
+}
+
+void Intake::WriteNotes(Reading& log) {
+  const Station& owner = log.Owner;
+  const QString call = Fit(owner.Call, kLongestCall);
+  const QString namesBegin = JoinPath(contest_.Folders.CategoryDir(owner.Band), Info(owner.Band).Code);
+  try {
+    if (log.Block.Stopped == QsoBlock::Fault::NoMode) {
+      platform_.Disk.AppendLines(namesBegin + " control_log.txt", {call + " log privo del modo di emissione"});
+    }
+    if (log.Stage >= Reached::Score) {
+      platform_.Disk.AppendLines(contest_.ErrorReportFile(owner.Band, owner.Call),
+                                 error_report::Header(owner, contest_.ContestMonth));
+    }
+  } catch (const RunError&) {
+    log.Judgement = Stop({messages::QsoBlockFailed()});
+    return;
+  }
+  if (log.Stage == Reached::FinalChecks && owner.Band == Category::Eu2) {
+    platform_.Disk.AppendLines(
+        namesBegin + "-Contest Team.txt",
+        {call + " altri OP. :" + log.Header.Value(edi::Key::MOpe1) + ' ' + log.Header.Value(edi::Key::MOpe2)});
+  }
+}
+
+void Intake::Settle(Reading& log) {
+  Verdict& verdict = log.Judgement;
+  Tell(verdict.Messages);
+  if (verdict.Result == Outcome::BadOwnLocator) throw ProgramEnd();
+  if (verdict.Result == Outcome::CategoryAsked) AskAboutCategory(verdict);
+  if (verdict.Result == Outcome::Refused || verdict.Result == Outcome::Duplicate) MoveAway(log);
+}
+
+void Intake::AskAboutCategory(Verdict& verdict) {
+  if (platform_.Operator.Confirm(" Vuoi proseguire ?    (si) assegno categoria       (no) sposta file",
+                                 "Sposto file in: LOG DA RICONTROLLARE")) {
+    platform_.Operator.Tell("Aggiorna la categoria e RICARICA il file");
+  } else {
+    verdict = Refuse(Refusal::CategoryAgainstBand);
+  }
+}
+
+void Intake::MoveAway(Reading& log) {
+  const FolderTree& folders = contest_.Folders;
+  const std::optional<Refusal> reason = log.Judgement.Reason;
+  try {
+    platform_.Disk.Move(
+        log.Path, reason
+                      ? JoinPath(folders.ReviewDir(), ReviewName(*reason, log.LogFileName, log.Header.CurrentCategory()))
+                      : JoinPath(folders.DuplicateLogsDir(), log.LogFileName));
+  } catch (const RunError& error) {
+    const bool hasOwnText = reason == Refusal::QsoDate && error.Number == kPathNotFound;
+    log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : Fail();
+    Tell(log.Judgement.Messages);
+  }
+}
+
+void Intake::Tell(const QList<Message>& messages) {
+  for (const Message& message : messages) platform_.Operator.Show(message);
+}
+
+bool Intake::Insert(const Reading& log) { return InsertLog(platform_, contest_, library_, log); }
+
+void CorrectCategory(Files& files, const QString& path, const QString& category) {
+  const auto holdsKey = [](const QString& line, edi::Key key) {
+    return line.contains(edi::HeaderLine(key), Qt::CaseInsensitive);
+  };
+  const auto known = CategoryOfCode(category);
+  QStringList lines = edi::DecodeLog(files.ReadBytes(path));
+  lines.removeAll(QString());
+  for (QString& line : lines) {
+    if (holdsKey(line, edi::Key::PSect)) {
+      line = edi::HeaderLine(edi::Key::PSect, category);
+    } else if (known && holdsKey(line, edi::Key::PBand)) {
+      line = edi::HeaderLine(edi::Key::PBand, Info(*known).BandCode);
+    }
+  }
+  files.WriteLines(path, lines);
+}
+
+}  // namespace lumbo::logs

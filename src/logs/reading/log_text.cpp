@@ -1,0 +1,30 @@
+#include "logs/reading/log_text.h"
+
+#include <algorithm>
+
+#include "common/edi.h"
+#include "common/text.h"
+
+namespace lumbo::logs {
+
+LogText::LogText(QStringList lines) : Lines(std::move(lines)) {
+  for (QString& line : Lines) {
+    if (const qsizetype tab = line.indexOf('\t'); tab >= 0) line.truncate(tab);
+  }
+
+  const QString opening = '[' + edi::kRecordsWord;
+  const auto opensBlock = [&](const QString& line) { return line.startsWith(opening); };
+  const auto recordsLine = std::find_if(Lines.cbegin(), Lines.cend(), opensBlock);
+  if (recordsLine == Lines.cend()) return;
+  RecordsLine = *recordsLine;
+  QsoRecordsCount = LeadingInteger(recordsLine->chopped(1).mid(opening.size() + 1));
+
+  const auto isEnd = [](const QString& line) { return line.startsWith(u"[END"); };
+  const auto first = std::next(recordsLine);
+  const auto firstEnd = std::find_if(Lines.cbegin(), Lines.cend(), isEnd);
+  const auto lastEnd = std::find_if(Lines.crbegin(), Lines.crend(), isEnd);
+  if (first < firstEnd) BlockLines = QStringList(first, firstEnd);
+  LinesToLastEnd = (lastEnd == Lines.crend() ? Lines.cend() : std::prev(lastEnd.base())) - first;
+}
+
+}  // namespace lumbo::logs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "logs/reading/log_header.h"
+#include "logs/reading/qso_block.h"
+#include "platform/prompts.h"
+
+// The longer texts with which the reading explains a fault. QSO numbers count from 1.
+namespace lumbo::logs::messages {
+
+Message BadFirstLine(const QString& logFileName, const QString& line);
+Message ZeroRecords(const QString& logFileName, const QString& recordsLine);
+Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line);
+Message NameWithoutDigit();
+Message ReadingInterrupted();
+
+Message CallWithoutDigit();
+Message ZeroValidQsos();
+Message PointsNotANumber(const QString& line);
+Message PointsMissing();
+Message AlteredLine(int number);
+Message TotalMissing();
+Message BadBestDx();
+Message RecordsLineMissing();
+Message MoreValidThanRecords();
+
+Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number);
+Message QsoWithoutMode(const QString& record, qint64 number);
+Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
+Message QsoBlockFailed();
+Message WrongRecordCount(qint64 declared, qint64 found);
+
+Message NotRecomputed();
+Message AlreadyInserted();
+Message WrongValidCount(const QString& logFileName, const LogHeader& header, const QsoBlock& block);
+Message NameAgainstCategory(const QString& logFileName, const QString& category);
+
+}  // namespace lumbo::logs::messages
