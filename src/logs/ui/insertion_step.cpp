@@ -1,0 +1,248 @@
+#include "logs/ui/insertion_step.h"
+
+#include <QAction>
+#include <QDir>
+
+#include "logs/insertion.h"
+#include "logs/ui/category_row.h"
+#include "logs/ui/escape_watch.h"
+#include "logs/ui/insertion_panel.h"
+#include "logs/ui/log_header_panel.h"
+
+namespace lumbo::logs {
+namespace {
+
+const QString kReadingTag = QStringLiteral(" caricaedi   ");
+const QString kCorrectionTag = QStringLiteral(" Aggiorna   ");
+
+// Showing a log takes longer than inserting it, and nobody can read more than this.
+constexpr int kTurboShowIntervalMs = 100;
+
+// Nothing depends on these leftovers, but they would keep the inbox from counting as empty.
+void RemoveWorkFiles(Files& files, const QString& inbox) {
+  for (const char* pattern : {"*.ED2", "*.ED3"}) files.RemoveMatching(inbox, pattern);
+}
+
+}  // namespace
+
+InsertionStep::InsertionStep(Platform& platform, const Contest& contest, InsertionControls controls)
+    : platform_(platform),
+      contest_(contest),
+      ui_(std::move(controls)),
+      handlers_(platform, this),
+      intake_(platform, contest) {
+  const auto read = [this] { ReadLogs(); };
+  handlers_.On(&ui_.Panel, &InsertionPanel::ReadRequested, kReadingTag, read);
+  handlers_.OnClick(ui_.ReadItem, kReadingTag, read);
+
+  const auto insert = [this] { InsertLoadedLog(); };
+  handlers_.On(&ui_.Panel, &InsertionPanel::InsertRequested, kInsertionTag, insert);
+  handlers_.OnClick(ui_.InsertItem, kInsertionTag, insert);
+
+  const auto correct = [this] { CorrectCategoryOfLog(); };
+  handlers_.On(&ui_.Categories, &CategoryRow::CorrectionRequested, kCorrectionTag, correct);
+  handlers_.OnClick(ui_.CorrectItem, kCorrectionTag, correct);
+
+  handlers_.On(&ui_.Panel, &InsertionPanel::ListRequested, " FDir1_chang   ", [this] { ListInbox(); });
+  handlers_.OnClick(ui_.FirstScreenItem, " vis_puls   ", [this] {
+    visualizza_caselle();
+    ui_.Panel.ShowReadButton();
+  });
+  sinceLogShown_.start();
+}
+
+void InsertionStep::Open() {
+  ListInbox();
+  visualizza_caselle();
+  ui_.Panel.ShowSwitches();
+  ui_.Panel.ShowReadButton();
+}
+
+bool InsertionStep::Arm() {
+  if (!InboxHoldsFiles()) return false;
+  Open();
+  ui_.Panel.ShowList();
+  ui_.Panel.UntickTurbo();
+  ui_.Panel.ShowInserted(false);
+  return true;
+}
+
+bool InsertionStep::ArmForSingleLogs(bool takesFirstLog) {
+  if (!Arm()) return false;
+  ui_.Panel.SetSwitches(false, takesFirstLog);
+  return true;
+}
+
+void InsertionStep::Hide() {
+  ui_.Header.hide();
+  ui_.Categories.hide();
+  ui_.Panel.HideEverything();
+}
+
+void InsertionStep::ReadLogs() {
+  pending_ = {};
+  finished_ = false;
+  ShowState();
+  // A failure to tidy up is told, and the reading goes on.
+  handlers_.Run(kReadingTag, [this] { RemoveWorkFiles(platform_.Disk, contest_.Folders.InboxDir()); });
+  ListInbox();
+
+  EscapeWatch escape;
+  while (ReadNextLog(escape) && ui_.Panel.TurboIsOn()) {
+  }
+  ShowState();
+  ListInbox();
+}
+
+bool InsertionStep::ReadNextLog(EscapeWatch& escape) {
+  if (waiting_.isEmpty() && !InboxHoldsFiles()) {
+    platform_.Operator.Tell(
+        " Attenzione, nella cartella del programma,\r (03 Log da inserire), NON ci sono log da inserire.");
+    Finish();
+    return false;
+  }
+  if (!contest_.MonthAssigned) {
+    platform_.Operator.Tell(
+        " devi inserire il mese del contest. \r da: menu 'Controllo' --->  Assegna nome mese allo FT8");
+    return false;
+  }
+  const auto path = ChooseLog(escape);
+  if (!path) return false;
+
+  Reading log = intake_.Read(*path);
+  const bool passesUnseen = ui_.Panel.TurboIsOn() && log.Judgement.Result == Outcome::Accepted &&
+                            log.Judgement.Messages.isEmpty() && !sinceLogShown_.hasExpired(kTurboShowIntervalMs);
+  if (!passesUnseen) ShowLog(log);
+  intake_.Settle(log);
+  if (log.Judgement.Result == Outcome::Accepted && ui_.Panel.InsertsAtOnce()) return Insert(log);
+  ActOnVerdict(log);
+  return log.Judgement.Then == Sequel::GoesOn;
+}
+
+std::optional<QString> InsertionStep::ChooseLog(EscapeWatch& escape) {
+  const QString inbox = contest_.Folders.InboxDir();
+  if (!ui_.Panel.TakesFirstLog() || waiting_.isEmpty()) {
+    return platform_.Operator.ChooseFile({.Title = QDir::toNativeSeparators(QDir::currentPath()),
+                                          .Start = inbox,
+                                          .Filter = "fileedi (*.edi);;*.ed2;;*.ed3"});
+  }
+  ui_.Panel.ShowList();
+  if (ui_.Panel.TurboIsOn() && escape.WasPressed()) ui_.Panel.UntickTurbo();
+  return JoinPath(inbox, waiting_.first());
+}
+
+void InsertionStep::ShowLog(const Reading& log) {
+  visualizza_caselle();
+  ui_.Header.ShowLog(log);
+  ui_.Categories.ShowLog(log, contest_.ContestMonth);
+  if (log.Stage == Reached::FinalChecks) {
+    if (const auto count = intake_.QsosInCategory(log.Owner.Band)) ui_.Categories.ShowQsoCount(log.Owner.Band, *count);
+  }
+  ui_.Panel.SetWaitingLogs(waiting_);
+  ui_.Panel.ShowInserted(false);
+  ui_.Panel.ShowHeaderPassed(log.Stage >= Reached::Totals);
+  sinceLogShown_.restart();
+}
+
+void InsertionStep::ActOnVerdict(const Reading& log) {
+  const Verdict& verdict = log.Judgement;
+  if (verdict.ClearsPanel) ui_.Header.ClearLogHeaderPanel();
+  if (verdict.Then == Sequel::UnticksTurbo) ui_.Panel.UntickTurbo();
+  switch (verdict.Result) {
+    case Outcome::Accepted:
+      pending_.Loaded = log;
+      break;
+    case Outcome::Refused:
+    case Outcome::Duplicate:
+      DropFromList(log.Path);
+      break;
+    case Outcome::CategoryAsked:
+      pending_ = {.CorrectablePath = log.Path, .CategoryUpdatePending = true};
+      ui_.Categories.MarkAsWrong();
+      break;
+    case Outcome::Failed:
+    case Outcome::BadOwnLocator:
+      if (log.Stage == Reached::QsoBlock) pending_.CorrectablePath = log.Path;
+      break;
+  }
+}
+
+void InsertionStep::InsertLoadedLog() {
+  if (pending_.CategoryUpdatePending) {
+    return platform_.Operator.Tell(" devi aggiornare la categoria prima di inserire il file");
+  }
+  if (!pending_.Loaded) return;
+  Insert(*std::exchange(pending_, {}).Loaded);
+  ShowState();
+  ListInbox();
+}
+
+bool InsertionStep::Insert(const Reading& log) {
+  const bool inserted = intake_.Insert(log);
+  ui_.Panel.ShowInserted(inserted);
+  if (!inserted) return false;
+  emit LogInserted();
+  ui_.Categories.ShowInserted();
+  if (!ui_.Panel.InsertsAtOnce()) {
+    ui_.Header.ClearLogHeaderPanel();
+    ui_.Header.ClearScore();
+  }
+  DropFromList(log.Path);
+  if (waiting_.isEmpty() && !InboxHoldsFiles()) {
+    ui_.Panel.SetSwitches(false, false);
+    Finish();
+  }
+  return true;
+}
+
+void InsertionStep::CorrectCategoryOfLog() {
+  const QString category = ui_.Categories.ChosenCategory();
+  CorrectCategory(platform_.Disk, pending_.CorrectablePath, category);
+  pending_.CategoryUpdatePending = false;
+  ui_.Categories.ShowCorrection(category, contest_.ContestMonth);
+  ui_.Header.ShowCorrection(category);
+  ShowState();
+}
+
+void InsertionStep::visualizza_caselle() {
+  ui_.Header.show();
+  ui_.Categories.show();
+}
+
+// The buttons and the menus follow from what is pending, so that no refusal or failure can leave a lock behind.
+void InsertionStep::ShowState() {
+  using Button = InsertionPanel::Button;
+  const bool loaded = pending_.Loaded.has_value();
+  const bool correctable = !pending_.CorrectablePath.isEmpty();
+  const Button unloaded = finished_ || pending_.CategoryUpdatePending ? Button::None : Button::Read;
+  ui_.Panel.Offer(loaded ? Button::Insert : unloaded);
+  ui_.Categories.AllowCorrection(correctable);
+  ui_.CorrectItem->setEnabled(correctable);
+  ui_.InsertItem->setEnabled(loaded);
+  ui_.ReadItem->setEnabled(!loaded);
+  for (QAction* menu : std::as_const(ui_.LockedMenus)) menu->setEnabled(!loaded);
+}
+
+bool InsertionStep::InboxHoldsFiles() const { return platform_.Disk.HoldsFiles(contest_.Folders.InboxDir()); }
+
+void InsertionStep::ListInbox() {
+  waiting_ = platform_.Disk.List(contest_.Folders.InboxDir(), "*.edi");
+  ui_.Panel.SetWaitingLogs(waiting_);
+}
+
+void InsertionStep::DropFromList(const QString& path) {
+  if (waiting_.size() > 1 && path == JoinPath(contest_.Folders.InboxDir(), waiting_.first())) {
+    waiting_.removeFirst();
+  } else {
+    ListInbox();
+  }
+}
+
+void InsertionStep::Finish() {
+  finished_ = true;
+  ui_.Header.ClearLogHeaderPanel();
+  Hide();
+  emit InboxEmptied();
+}
+
+}  // namespace lumbo::logs

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "logs/reading/log_reader.h"
+
+namespace Ui {
+class LogHeaderPanel;
+}
+
+namespace lumbo::logs {
+
+// The header, the declared totals and the score of the log being read.
+class LogHeaderPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LogHeaderPanel(QWidget* parent);
+  ~LogHeaderPanel() override;
+
+  // Shows the log as far as it was read, and marks the box at fault.
+  void ShowLog(const Reading& log);
+  void ShowCorrection(const QString& category);
+
+  // Leaves the file's name and the score box.
+  void ClearLogHeaderPanel();
+  void ClearScore();
+
+ private:
+  void ShowHeader(const LogHeader& header);
+  void ShowTotals(const LogHeader& header);
+  void ShowQsoBlock(const Reading& log);
+  void MarkFaults(const Reading& log);
+
+  std::unique_ptr<Ui::LogHeaderPanel> ui_;
+};
+
+}  // namespace lumbo::logs
