@@ -2,6 +2,7 @@
 
 #include "app/clean_up.h"
 #include "common/ui/controls.h"
+#include "logs/ui/insertion_step.h"
 #include "ui_main_window.h"
 
 namespace lumbo::app {
@@ -52,6 +53,18 @@ void FT8_01_input::ShowEnvironment(const StartUpReport& startUp) {
   ui_->Label_excel->setText(startUp.Excel.Name);
   ui_->LBL_VersioneXLS->setText(startUp.Excel.Version);
   SetBackColor(ui_->ExcelOpen, startUp.ExcelProcessFound ? kRed : kGreen);
+}
+
+logs::InsertionControls FT8_01_input::InsertionControls() {
+  return {.Header = *ui_->header_panel,
+          .Categories = *ui_->category_row,
+          .Panel = *ui_->insertion_panel,
+          .ReadItem = ui_->apri,
+          .InsertItem = ui_->Marcatura,
+          .CorrectItem = ui_->aggiorna_categoria,
+          .FirstScreenItem = ui_->vis_puls,
+          .LockedMenus = {ui_->controllo->menuAction(), ui_->Utility->menuAction(), ui_->Info,
+                          ui_->cla_anno->menuAction()}};
 }
 
 void FT8_01_input::Enable(Step step, bool enabled) { items_.value(step)->setEnabled(enabled); }

@@ -13,9 +13,13 @@ namespace Ui {
 class FT8_01_input;
 }
 
+namespace lumbo::logs {
+struct InsertionControls;
+}
+
 namespace lumbo::app {
 
-// The home of the program: the menu of steps, the status line and the two exits.
+// The home of the program: the menu of steps, the panels of step 3, the status line and the two exits.
 class FT8_01_input : public Window {
   Q_OBJECT
 
@@ -24,6 +28,7 @@ class FT8_01_input : public Window {
   ~FT8_01_input() override;
 
   void ShowEnvironment(const StartUpReport& startUp);
+  logs::InsertionControls InsertionControls();
 
   // Only enabling gates a step; a tick says that it was done since the program started.
   void Enable(Step step, bool enabled = true);

@@ -15,9 +15,18 @@
 namespace lumbo::app {
 
 Steps::Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_input& main)
-    : platform_(platform), contest_(contest), roster_(roster), main_(main), handlers_(platform, &main) {
+    : platform_(platform), contest_(contest), roster_(roster), main_(main), handlers_(platform, &main), insertion_(platform, contest, main.InsertionControls()) {
   handlers_.On(&main, &FT8_01_input::StepChosen, " menu principale   ", [this](Step step) { Begin(step); });
   for (const Step step : {Step::Check, Step::MonthlyExport, Step::Annual}) main_.Enable(step, false);
+
+  handlers_.On(&insertion_, &logs::InsertionStep::LogInserted, " menu principale   ", [this] {
+    logInserted_ = true;
+    for (const Step step : {Step::Check, Step::MonthlyExport}) main_.Enable(step);
+  });
+  handlers_.On(&insertion_, &logs::InsertionStep::InboxEmptied, " menu principale   ", [this] {
+    main_.Enable(Step::Insert, false);
+    main_.Tick(Step::Insert);
+  });
 }
 
 Steps::~Steps() = default;
@@ -31,6 +40,7 @@ void Steps::GateByFolders(const StartUpReport& startUp) {
   main_.Tick(Step::Rename, !waiting.Adif && !waiting.ToRecompute && !waiting.Recomputed && !waiting.Inbox);
   main_.Enable(Step::Insert, waiting.Inbox);
   main_.Tick(Step::Insert, !waiting.Inbox);
+  if (!insertion_.Arm()) insertion_.Hide();
 }
 
 void Steps::GateByMonth() {
@@ -134,7 +144,7 @@ void Steps::MarkDone(Step step, bool done) {
 
 void Steps::OfferWaitingLogs() {}
 
-void Steps::OpenInsertion() {}
+void Steps::OpenInsertion() { insertion_.Open(); }
 
 void Steps::OpenCheck() {
   roster_.Entrants();

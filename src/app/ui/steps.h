@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "app/step_guards.h"
 #include "app/ui/main_window.h"
+#include "logs/ui/insertion_step.h"
 
 namespace lumbo::check {
 class FT8_02_Controlli;
@@ -93,6 +94,7 @@ class Steps {
   std::unique_ptr<prep::FT8_05_rinomin_ITA> renaming_;
 
   // Steps 3 and 4: an insertion makes a ranking stale that the check window has already loaded.
+  logs::InsertionStep insertion_;
   bool logInserted_ = false;
   std::unique_ptr<check::FT8_02_Controlli> check_;
 

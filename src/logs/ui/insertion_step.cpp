@@ -20,7 +20,13 @@ constexpr int kTurboShowIntervalMs = 100;
 
 // Nothing depends on these leftovers, but they would keep the inbox from counting as empty.
 void RemoveWorkFiles(Files& files, const QString& inbox) {
-  for (const char* pattern : {"*.ED2", "*.ED3"}) files.RemoveMatching(inbox, pattern);
+  for (const QString& name : files.List(inbox, "*.ED2") + files.List(inbox, "*.ED3")) {
+    try {
+      files.Remove(JoinPath(inbox, name));
+    } catch (const RunError&) {
+      continue;  // one that will not go is no reason to leave the logs unread
+    }
+  }
 }
 
 }  // namespace
@@ -83,8 +89,7 @@ void InsertionStep::ReadLogs() {
   pending_ = {};
   finished_ = false;
   ShowState();
-  // A failure to tidy up is told, and the reading goes on.
-  handlers_.Run(kReadingTag, [this] { RemoveWorkFiles(platform_.Disk, contest_.Folders.InboxDir()); });
+  RemoveWorkFiles(platform_.Disk, contest_.Folders.InboxDir());
   ListInbox();
 
   EscapeWatch escape;

@@ -1,0 +1,316 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "common/ranking_row.h"
+#include "common/ui/controls.h"
+#include "support/desk.h"
+#include "support/prepared_log.h"
+#include "support/testing.h"
+
+namespace lumbo::test {
+namespace {
+
+using edi::Key;
+
+const QString kInbox = "03 Log da inserire";
+const QString kReview = "Velbo_FT8/Log da ricontrollare";
+const QString k2EU = "Velbo_FT8/2EU/";
+const QString kRanking = k2EU + "2EU Classifica Mensile 144 MARZO 2024.cla";
+
+PreparedLog LogOf(const QString& call) { return PreparedLog(call).Qso("Q9ZZZ", "JN55MM"); }
+
+struct Insertion : testing::Test {
+  void Put(const QString& name, const PreparedLog& log) { desk.WriteLines(JoinPath(kInbox, name), log.Lines); }
+  void PutLogsOf(const QStringList& calls) {
+    for (const QString& call : calls) Put("2EU_" + call + ".edi", LogOf(call));
+  }
+
+  QStringList Ranked() {
+    QStringList calls;
+    if (!desk.Exists(kRanking)) return calls;
+    for (const QString& row : desk.ReadLines(kRanking).mid(1)) calls.append(ranking_row::CallOf(row));
+    return calls;
+  }
+
+  // Whether no log is loaded and nothing is locked.
+  bool IsAtRest() {
+    return desk.IsVisible("caricaedi") && !desk.IsVisible("Marcafile") && !desk.IsEnabled("Marcatura") &&
+           desk.IsEnabled("apri") && desk.IsEnabled("ass_mese") && desk.IsEnabled("statistiche") &&
+           desk.IsEnabled("Info");
+  }
+
+  Desk desk;
+};
+
+TEST_F(Insertion, OneLogByHandFillsEveryStore) {
+  Put("2EU_Q1AAA.edi", PreparedLog("Q1AAA/P")
+                           .Qso("q1bbb", "jn55mm", "156")
+                           .Qso("Q1CCC", "JN44MM", "")
+                           .Record("Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D")
+                           .Record("error;FT8;-10;;-12;;;JN66MM;7;;;;")
+                           .With(Key::RName, "Mario Rossi")
+                           .With(Key::MOpe1, "Q1OP")
+                           .With(Key::SPowe, "50")
+                           .With(Key::SAnte, "Yagi 11 elementi con preamplificatore")
+                           .With(Key::SAntH, "12;350")
+                           .With(Key::CWWLs, "2")
+                           .With(Key::CODXC, "Q1BBB;JN00AA; 156"));
+  PutLogsOf({"Q2AAA"});
+  desk.WriteLines(kInbox + "/old.ed3", {});
+  desk.Start();
+  desk.Click("Ins_auto");
+  desk.Press("caricaedi", Qt::Key_A);
+  EXPECT_EQ(desk.Text("Callusato") + desk.Text("asl") + desk.Text("descrizione"),
+            "Q1AAA/P350 Classifica Mensile 144 MARZO 2024");
+  EXPECT_EQ(desk.Text("PunteggioFT8") + desk.Text("doppi_rilevati") + desk.Text("qsoerr"), "411");
+  EXPECT_FALSE(desk.IsVisible("caricaedi") || desk.IsEnabled("apri") || desk.IsEnabled("ass_mese") ||
+               desk.IsEnabled("statistiche") || desk.IsEnabled("Info") || desk.Exists(kRanking));
+  desk.Screenshot("FT8_01_input", "log_loaded");
+
+  desk.Press("Marcafile", Qt::Key_F5);
+  desk.Screenshot("FT8_01_input", "log_inserted");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_TRUE(IsAtRest() && desk.IsVisible("Inserimento_OK") && desk.IsEnabled("controlla_locatori") &&
+              desk.IsEnabled("CLA_mese_excel"));
+  EXPECT_EQ(desk.Text("Callusato") + desk.Text("PunteggioFT8") + desk.Text("Num_log_leggere"), "1");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q2AAA.edi"));
+  EXPECT_TRUE(desk.Exists(k2EU + "2EU_Q1AAA.edi"));
+
+  const QMap<QString, QStringList> expected{
+      {kRanking,
+       {ranking_row::kHeader,
+        "Q1AAA/P      JN45MM  350  Yagi 11 elementi con 50   2    2        4               267                    267  "
+        "     0.0  0 "}},
+      {k2EU + "2EUlibreria.qso",
+       {"Q1AAA/P     Q1BBB       JN55MM 156", "Q1AAA/P     Q1CCC       JN44MM 0", "Q1AAA/P     Q1BBB       JN55MM 0",
+        "Q1AAA/P     ERROR       JN66MM 7"}},
+      {k2EU + "2EUlibreria_totale.tot",
+       {"Q1AAA/P     Q1BBB       JN55MM 2EU 156", "Q1AAA/P     Q1CCC       JN44MM 2EU 0",
+        "Q1AAA/P     Q1BBB       JN55MM 2EU 0", "Q1AAA/P     ERROR       JN66MM 2EU 7"}},
+      {k2EU + "2EUsomma_qso.qso",
+       {"240306;1800;Q1BBB;FT8;-10;;-12;;;JN55MM;156;;;;2EUJN45MMQ1AAA/P     ",
+        "240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;;;;;2EUJN45MMQ1AAA/P     ",
+        "240306;1800;Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D2EUJN45MMQ1AAA/P     "}},
+      {k2EU + "2EUsomma_qso.slx",
+       {"Q1AAA/P     ;240306;1800;q1bbb;FT8;-10;;-12;;;jn55mm;156;;;;",
+        "Q1AAA/P     ;240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;;;;;",
+        "Q1AAA/P     ;240306;1800;Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D",
+        "Q1AAA/P     ;240306;1800;error;FT8;-10;;-12;;;JN66MM;7;;;;"}},
+      {k2EU + "2EU partecipanti.par", {"Q1AAA/P     JN45MM 2EU 144M"}},
+      {k2EU + "2EUtempi.txt", {}},
+      {k2EU + "2EU Statistica DX.cdx", {"2EU - Q1AAA/P     JN45MM - JN55MM  Q1BBB       -  156  "}},
+      {k2EU + "2EUClassifica_modo.par", {"Q1AAA/P     JN45MM 144M  FT8= 3    FT4 = 1 "}},
+      {k2EU + "2EU-Contest Team.txt", {"Q1AAA/P      altri OP. :Q1OP "}},
+      {desk.Folders.AnnualCallLibraryFile(Category::Eu2, "2024"), {"Q1AAA/P     JN45MM 2EU    50  MARZO 2024"}},
+      {k2EU + "2EU-Q1AAA_P Lista errori MARZO 2024.err",
+       {QString(77, '='), "    Lista errori  F T 8     Corvanta        MARZO 2024", "",
+        " Call: Q1AAA_P     Loc. JN45MM     Banda 144 Mhz  Cat.2EU", QString(77, '-'),
+        "  n     Call     n° qso   Tipo errore       errore     corretto          "}}};
+  for (const QString& path : expected.keys()) EXPECT_EQ(desk.ReadLines(path), expected[path]);
+
+  desk.Click("apri");
+  EXPECT_EQ(desk.Text("Lbl_cat") + desk.Text("perc_mem"), "2EU4");
+  desk.Click("Marcatura");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA/P", "Q2AAA"));
+  EXPECT_TRUE(desk.IsTicked("Inserire_log"));
+  EXPECT_FALSE(desk.IsEnabled("Inserire_log") || desk.IsVisible("caricaedi") || desk.IsVisible("Callusato") ||
+               desk.IsVisible("turbo") || desk.IsTicked("Check_AUT_entry"));
+
+  desk.Click("vis_puls");
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("NON ci sono log da inserire")));
+  EXPECT_FALSE(desk.IsVisible("caricaedi"));
+}
+
+TEST_F(Insertion, AFailedWriteLeavesEveryFileAsItWas) {
+  PutLogsOf({"Q1AAA", "Q2AAA", "Q3AAA"});
+  desk.Start();
+  desk.Click("Ins_auto");
+  // The first log creates the stores, and the second adds to them.
+  for (int log = 0; log < 2; ++log) {
+    for (int failing = 1; Ranked().size() == log; ++failing) {
+      desk.Click("caricaedi");
+      const auto before = desk.Snapshot();
+      desk.Disk.BeforeChange = [count = 0, failing](const QString& path) mutable {
+        if (++count == failing) throw RunError(kDiskFull, path);
+      };
+      desk.Click("Marcafile");
+      desk.Disk.BeforeChange = nullptr;
+      if (desk.IsVisible("Inserimento_OK")) {
+        EXPECT_GT(failing, 10);
+        break;
+      }
+      ASSERT_THAT(desk.TakeMessages(), ElementsAre(HasText(failing == 1 ? "tempi.txt" : " Marca_file3  ")));
+      ASSERT_EQ(desk.Snapshot(), before);
+      ASSERT_TRUE(IsAtRest());
+    }
+  }
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA"));
+}
+
+TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
+  PutLogsOf({"Q0AAA"});
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(-1, "[END;]"));
+  Put("2EU_Q2AAA.edi", LogOf("Q2AAA").Record("Q9YYY;FT8;;;;;;JN55MM;1;"));
+  Put("2EU_Q3AAA.edi", LogOf("Q3AAA").With(Key::PSect, "3EU").With(Key::PBand, "432"));
+  Put("2EU_Q4AAA.edi", LogOf("Q4AAA").Record("Q9YYY;;;;;;;JN55MM;1;"));
+  Put("2EU_Q5AAA.edi", LogOf("Q0AAA"));
+  Put("a name that is longer than 35 characters.edi", LogOf("Q6AAA"));
+  desk.Start();
+  desk.Click("caricaedi");
+  desk.Click("Ins_auto");
+  for (int left = 5; left >= 0; --left) {
+    desk.Click("caricaedi");
+    EXPECT_THAT(desk.TakeMessages(), SizeIs(1));
+    EXPECT_TRUE(IsAtRest());
+    EXPECT_EQ(desk.Text("Num_log_leggere"), QString::number(left));
+    EXPECT_EQ(desk.Color("qsovalidi") == kRed, left == 4);
+  }
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("2EU 2EU_Q4AAA.edi -_- log_errato.edi", "2EU_Q1AAA.edi -_- no ricalcolo.edi",
+                          "2EU_Q2AAA.edi -_- correggi qso.edi", "2EU_Q3AAA.edi-_-nome e cat diverse.edi",
+                          "a name that is longer than 35 chara -_- bad name file .edi"));
+  EXPECT_THAT(desk.List("Velbo_FT8/Log doppi"), ElementsAre("2EU_Q5AAA.edi"));
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EU control_log.txt"), ElementsAre("Q4AAA        log privo del modo di emissione"));
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(12));
+  EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
+}
+
+TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
+  PutLogsOf({"Q1AAA"});
+  desk.Start();
+  for (const char* file : {".err", "Team"}) {
+    desk.FailWritesTo(file);
+    desk.Click("caricaedi");
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("ha dei problemi")));
+  }
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(40, "240101"));
+  desk.FailWritesTo("-_-");
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.LastMessage(), HasText("ha dei problemi"));
+  EXPECT_TRUE(IsAtRest());
+
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").With(Key::PWWLo, "JZ45MM"));
+  desk.Click("caricaedi");
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_EQ(desk.Color("locusato"), kRed);
+  EXPECT_THAT(desk.List(kInbox), SizeIs(1));
+  EXPECT_THAT(Ranked(), IsEmpty());
+}
+
+TEST_F(Insertion, TurboRunsUntilEscapeARefusalOrTheLastLog) {
+  PutLogsOf({"Q1AAA", "Q2AAA", "Q3AAA", "Q5AAA", "Q7AAA", "Q8AAA"});
+  Put("2EU_Q4AAA.edi", LogOf("Q4AAA").Record("Q9YYY;FT8;;;;;;JN55MM;1;"));
+  Put("2EU_Q6AAA.edi", LogOf("Q6AAA").With(Key::CQSOP, ""));
+  desk.Start();
+  desk.Click("Ins_auto");
+  desk.Click("turbo");
+  EXPECT_TRUE(desk.IsTicked("Ins_auto") && desk.IsVisible("info_turbo"));
+  desk.Screenshot("FT8_01_input", "turbo");
+  desk.Disk.BeforeChange = [&](const QString& path) {
+    if (!path.endsWith("2EU_Q1AAA.edi")) return;
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape}) {
+      QCoreApplication::postEvent(desk.Find<QWidget>("caricaedi"), new QKeyEvent(QEvent::KeyPress, key, {}));
+    }
+  };
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA"));
+  EXPECT_EQ(desk.Text("Callusato"), "Q2AAA");
+  EXPECT_FALSE(desk.IsTicked("turbo") || desk.IsVisible("info_turbo"));
+
+  desk.Click("turbo");
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("NON corrispondono"), HasText("alla riga 29")));
+  EXPECT_THAT(desk.Rows("Lista_file_log"), ElementsAre("2EU_Q7AAA.edi", "2EU_Q8AAA.edi"));
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA", "Q3AAA", "Q5AAA", "Q7AAA", "Q8AAA"));
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Insertion, TheContestDayIsAskedUntilItIsOne) {
+  const QString dayFile = k2EU + "2EU data contest.dat";
+  for (const char* call : {"Q1AAA", "Q2AAA"}) {
+    Put(QString("2EU_") + call + ".edi", PreparedLog(call).Of("2EU", "144", "250305").Qso("Q9ZZZ", "JN55MM"));
+  }
+  desk.Start("MARZO 2025");
+  const auto before = desk.Snapshot();
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Scrivi la data del contest ( AAMMGG )"));
+  EXPECT_EQ(desk.Snapshot(), before);
+
+  desk.Operator.Inputs = {"5 marzo", "250230", "250305"};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), SizeIs(3));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));
+
+  desk.Disk.Remove(desk.Path(dayFile));
+  desk.Operator.Inputs = {"../ 250305", "3eu 250312", "2eu 250305"};
+  desk.Click("caricaedi");
+  EXPECT_EQ(desk.TakeMessages(), QStringList(3, " Scrivi la categoria e data del contest ( 2EU AAMMGG )"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/3EU/3EU data contest.dat"), ElementsAre("3EU 250312"));
+  EXPECT_THAT(desk.List(k2EU, "*.edi"), SizeIs(2));
+}
+
+TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
+  const PreparedLog wrong = LogOf("Q1AAA").With(Key::PSect, "2IT").With(Key::PBand, "145 MHz");
+  Put("2EU_Q1AAA.edi", wrong);
+  Put("2EU_Q2AAA.edi", wrong);
+  desk.Start();
+  desk.Operator.Answers = {Answer::Yes};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("FUORI ASSEGNAZIONE"), HasText("NON COINCIDE"),
+                                               HasText("Vuoi proseguire"), HasText("RICARICA il file")));
+  EXPECT_FALSE(desk.IsVisible("caricaedi") || desk.IsVisible("Marcafile"));
+  EXPECT_EQ(desk.Color("Banda"), kRed);
+  desk.ClickHidden("Marcafile");
+  EXPECT_THAT(desk.LastMessage(), HasText("devi aggiornare la categoria"));
+
+  const auto categoryAndBand = [&] { return desk.ReadLines(kInbox + "/2EU_Q1AAA.edi").mid(8, 2); };
+  desk.Type("newcate", "5EC");
+  desk.Click("Aggiorna");
+  EXPECT_THAT(categoryAndBand(), ElementsAre("PSect=5EC", "PBand=145 MHz"));
+  desk.Type("newcate", "2EU");
+  desk.Click("aggiorna_categoria");
+  EXPECT_THAT(categoryAndBand(), ElementsAre("PSect=2EU", "PBand=144M"));
+  desk.Screenshot("FT8_01_input", "category_corrected");
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA"));
+  EXPECT_FALSE(desk.IsEnabled("Aggiorna"));
+
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.List(kReview), ElementsAre("2IT 2EU_Q2AAA.edi -_- err_categ.edi"));
+}
+
+TEST_F(Insertion, NoStoredLogOverwritesAnother) {
+  const QStringList calls{"Q1AAA/P", "Q1AAA/M", "Q1AAA"};
+  for (const QString& call : calls) {
+    Put("2EU_Q1AAA.edi", LogOf(call));
+    desk.Start();
+    desk.Click("caricaedi");
+  }
+  QStringList stored;
+  for (const char* name : {"2EU_Q1AAA.edi", "2EU_Q1AAA_M.edi", "2EU_Q1AAA (2).edi"}) {
+    stored.append(edi::ValueOf(desk.ReadLines(k2EU + name)[3]));
+  }
+  EXPECT_EQ(stored, calls);
+}
+
+TEST_F(Insertion, ALogChosenInItsOwnFolderStaysThere) {
+  PutLogsOf({"Q2AAA"});
+  desk.WriteLines(k2EU + "2EU_Q1AAA.edi", LogOf("Q1AAA").Lines);
+  desk.Start();
+  desk.Click("Check_AUT_entry");
+  EXPECT_FALSE(desk.IsVisible("Lista_file_log"));
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+
+  desk.Operator.Inputs = {desk.Path(k2EU + "2EU_Q1AAA.edi")};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("nella directory di destinazione")));
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA"));
+  EXPECT_TRUE(desk.Exists(k2EU + "2EU_Q1AAA.edi"));
+}
+
+}  // namespace
+}  // namespace lumbo::test
