@@ -79,10 +79,9 @@ void Intake::MoveAway(Reading& log) {
   const FolderTree& folders = contest_.Folders;
   const std::optional<Refusal> reason = log.Judgement.Reason;
   try {
-    platform_.Disk.Move(
-        log.Path, reason
-                      ? JoinPath(folders.ReviewDir(), ReviewName(*reason, log.LogFileName, log.Header.CurrentCategory()))
-                      : JoinPath(folders.DuplicateLogsDir(), log.LogFileName));
+    platform_.Disk.Move(log.Path, reason ? JoinPath(folders.ReviewDir(),
+                                                    ReviewName(*reason, log.LogFileName, log.Header.CurrentCategory()))
+                                         : JoinPath(folders.DuplicateLogsDir(), log.LogFileName));
   } catch (const RunError& error) {
     const bool hasOwnText = reason == Refusal::QsoDate && error.Number == kPathNotFound;
     log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : Fail();

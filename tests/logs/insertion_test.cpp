@@ -172,7 +172,8 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
                           "2EU_Q2AAA.edi -_- correggi qso.edi", "2EU_Q3AAA.edi-_-nome e cat diverse.edi",
                           "a name that is longer than 35 chara -_- bad name file .edi"));
   EXPECT_THAT(desk.List("Velbo_FT8/Log doppi"), ElementsAre("2EU_Q5AAA.edi"));
-  EXPECT_THAT(desk.ReadLines(k2EU + "2EU control_log.txt"), ElementsAre("Q4AAA        log privo del modo di emissione"));
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EU control_log.txt"),
+              ElementsAre("Q4AAA        log privo del modo di emissione"));
   EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(12));
   EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
 }

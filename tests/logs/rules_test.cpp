@@ -16,10 +16,9 @@ using namespace logs;
 PreparedLog Good() { return PreparedLog("Q1AAA").Qso("Q1BBB", "JN55MM"); }
 
 Reading Read(const PreparedLog& log, const QString& name = "2EU_Q1AAA.edi", bool foreignLogs = true) {
-  return ReadLog("/inbox/" + name, log.Lines,
-                 {.ContestDay = "240306", .ForeignLogsEnabled = foreignLogs, .IsInserted = [](const Station&) {
-                    return false;
-                  }});
+  return ReadLog(
+      "/inbox/" + name, log.Lines,
+      {.ContestDay = "240306", .ForeignLogsEnabled = foreignLogs, .IsInserted = [](const Station&) { return false; }});
 }
 
 QStringList Said(const Reading& reading) {
@@ -105,7 +104,8 @@ TEST(Reader, LeavesALogThatItCannotMakeOut) {
 
 TEST(Reader, JudgesNamesAndBands) {
   for (const char* name : {"2eu-q1aaa.edi", "4EU Q1AAA.edi"}) EXPECT_FALSE(CheckFileName(name)) << name;
-  for (const char* name : {"2EU", "2EU.edi", "5EU_Q1AAA.edi"}) EXPECT_EQ(CheckFileName(name)->Reason, Refusal::FileName);
+  for (const char* name : {"2EU", "2EU.edi", "5EU_Q1AAA.edi"})
+    EXPECT_EQ(CheckFileName(name)->Reason, Refusal::FileName);
   EXPECT_EQ(CheckFileName("2EU_Q1AAA.edi -_- x.edi")->Result, Outcome::Failed);
 
   const auto fits = [](const char* category, const char* band) {

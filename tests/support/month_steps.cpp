@@ -11,6 +11,14 @@ void PrepareLogs(Desk& desk) {
   desk.Operator.Said.removeOne(" Finito");
 }
 
+void InsertLogs(Desk& desk) {
+  desk.Click("Inserire_log");
+  for (const char* box : {"Check_AUT_entry", "turbo"}) {
+    if (!desk.IsTicked(box)) desk.Click(box);
+  }
+  desk.Click("caricaedi");
+}
+
 void ScoreBand(Desk& desk, Category band) {
   const QString& code = Info(band).Code;
   desk.Click("CalcoloBonus");

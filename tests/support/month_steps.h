@@ -8,6 +8,9 @@ namespace lumbo::test {
 // Steps 0 to 2: from "00 Log ADIF" to "03 Log da inserire". The logs must have been there when the program started.
 void PrepareLogs(Desk& desk);
 
+// Step 3: one turbo run through "03 Log da inserire". From 2025 on, script the contest days in Operator.Inputs.
+void InsertLogs(Desk& desk);
+
 // Step 5 for one checked band: scores its general, HP and LP rankings with the Down key and saves them.
 void ScoreBand(Desk& desk, Category band);
 

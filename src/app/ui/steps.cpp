@@ -15,7 +15,12 @@
 namespace lumbo::app {
 
 Steps::Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_input& main)
-    : platform_(platform), contest_(contest), roster_(roster), main_(main), handlers_(platform, &main), insertion_(platform, contest, main.InsertionControls()) {
+    : platform_(platform),
+      contest_(contest),
+      roster_(roster),
+      main_(main),
+      handlers_(platform, &main),
+      insertion_(platform, contest, main.InsertionControls()) {
   handlers_.On(&main, &FT8_01_input::StepChosen, " menu principale   ", [this](Step step) { Begin(step); });
   for (const Step step : {Step::Check, Step::MonthlyExport, Step::Annual}) main_.Enable(step, false);
 
@@ -23,10 +28,8 @@ Steps::Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_
     logInserted_ = true;
     for (const Step step : {Step::Check, Step::MonthlyExport}) main_.Enable(step);
   });
-  handlers_.On(&insertion_, &logs::InsertionStep::InboxEmptied, " menu principale   ", [this] {
-    main_.Enable(Step::Insert, false);
-    main_.Tick(Step::Insert);
-  });
+  handlers_.On(&insertion_, &logs::InsertionStep::InboxEmptied, " menu principale   ",
+               [this] { MarkDone(Step::Insert); });
 }
 
 Steps::~Steps() = default;
@@ -95,7 +98,7 @@ void Steps::OpenConversion() {
         MarkDone(Step::Convert);
         main_.Enable(Step::Recompute);
       }
-      OfferWaitingLogs();
+      insertion_.Arm();
     });
   }
   SwitchTo(*conversion_);
@@ -131,7 +134,7 @@ void Steps::ShowRenaming(bool withRunButton) {
         MarkDone(Step::Rename);
         MarkDone(Step::Insert, false);
       }
-      OfferWaitingLogs();
+      insertion_.Arm();
     });
   }
   SwitchTo(*renaming_);
@@ -141,8 +144,6 @@ void Steps::MarkDone(Step step, bool done) {
   main_.Tick(step, done);
   main_.Enable(step, !done);
 }
-
-void Steps::OfferWaitingLogs() {}
 
 void Steps::OpenInsertion() { insertion_.Open(); }
 

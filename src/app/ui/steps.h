@@ -51,7 +51,6 @@ class Steps {
   void OpenRenaming();
   void ShowRenaming(bool withRunButton);
   void MarkDone(Step step, bool done = true);
-  void OfferWaitingLogs();
 
   void OpenInsertion();
 

@@ -23,9 +23,10 @@ std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Ca
 
     const QString calendar = leggi_date_FT8(category, contest.ContestMonth);
     const QString answer = Upper(Trim(
-        lines ? platform.Operator.Input(" Scrivi la data del contest ( AAMMGG )", "DATA CONTEST", calendar.right(6))
-              : platform.Operator.Input(" Scrivi la categoria e data del contest ( " + Info(category).Code + " AAMMGG )",
-                                        "CATEGORIA spazio  DATA CONTEST", calendar)));
+        lines
+            ? platform.Operator.Input(" Scrivi la data del contest ( AAMMGG )", "DATA CONTEST", calendar.right(6))
+            : platform.Operator.Input(" Scrivi la categoria e data del contest ( " + Info(category).Code + " AAMMGG )",
+                                      "CATEGORIA spazio  DATA CONTEST", calendar)));
     if (answer.isEmpty()) return std::nullopt;
 
     // The longer question may be answered for another category, and then comes again.

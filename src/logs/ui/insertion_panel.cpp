@@ -65,7 +65,10 @@ void InsertionPanel::Offer(Button button) {
   if (button != Button::None) (button == Button::Read ? ui_->caricaedi : ui_->Marcafile)->setFocus();
 }
 
-void InsertionPanel::ShowReadButton() { ui_->caricaedi->show(); }
+void InsertionPanel::ShowReadButton() {
+  ui_->caricaedi->show();
+  ui_->caricaedi->setFocus();
+}
 
 void InsertionPanel::ShowHeaderPassed(bool passed) { SetBackColor(ui_->caricaedi, passed ? kLightGreen : kLightRed); }
 

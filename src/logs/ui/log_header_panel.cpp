@@ -46,14 +46,14 @@ void LogHeaderPanel::ShowLog(const Reading& log) {
 
 void LogHeaderPanel::ShowHeader(const LogHeader& header) {
   const std::initializer_list<std::pair<QLineEdit*, Key>> asWritten{
-      {ui_->NomeContest, Key::TName},  {ui_->Callusato, Key::PCall},     {ui_->locusato, Key::PWWLo},
-      {ui_->codscambiato, Key::PExch}, {ui_->qthcontest, Key::PAdr1},    {ui_->categoria, Key::PSect},
-      {ui_->nomecognome, Key::RName},  {ui_->callmio, Key::RCall},       {ui_->indirizzo, Key::RAdr1},
-      {ui_->codicepostale, Key::RPoCo}, {ui_->citta, Key::RCity},        {ui_->nazione, Key::RCoun},
-      {ui_->telefono, Key::RPhon},     {ui_->BBS, Key::RHBBS},           {ui_->altriop, Key::MOpe1},
-      {ui_->altriop2, Key::MOpe2},     {ui_->trasmettitore, Key::STXEq}, {ui_->potenza, Key::SPowe},
-      {ui_->ricevitore, Key::SRXEq},   {ui_->antenna, Key::SAnte},       {ui_->puntiqrb, Key::CQSOP},
-      {ui_->Puntibonus, Key::CWWLB},   {ui_->pbscambi, Key::CExcB},      {ui_->PuntiDXCC, Key::CDXCB}};
+      {ui_->NomeContest, Key::TName},   {ui_->Callusato, Key::PCall},     {ui_->locusato, Key::PWWLo},
+      {ui_->codscambiato, Key::PExch},  {ui_->qthcontest, Key::PAdr1},    {ui_->categoria, Key::PSect},
+      {ui_->nomecognome, Key::RName},   {ui_->callmio, Key::RCall},       {ui_->indirizzo, Key::RAdr1},
+      {ui_->codicepostale, Key::RPoCo}, {ui_->citta, Key::RCity},         {ui_->nazione, Key::RCoun},
+      {ui_->telefono, Key::RPhon},      {ui_->BBS, Key::RHBBS},           {ui_->altriop, Key::MOpe1},
+      {ui_->altriop2, Key::MOpe2},      {ui_->trasmettitore, Key::STXEq}, {ui_->potenza, Key::SPowe},
+      {ui_->ricevitore, Key::SRXEq},    {ui_->antenna, Key::SAnte},       {ui_->puntiqrb, Key::CQSOP},
+      {ui_->Puntibonus, Key::CWWLB},    {ui_->pbscambi, Key::CExcB},      {ui_->PuntiDXCC, Key::CDXCB}};
   for (const auto& [box, key] : asWritten) Put(box, header.Value(key));
 
   Put({ui_->datainizio, ui_->Datafine}, header.Dates());

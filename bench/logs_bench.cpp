@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include "generator/month.h"
+#include "support/month_steps.h"
+
+namespace lumbo::test {
+namespace {
+
+// One turbo run through this many logs of 100 QSOs. The counters give the cost of a log at either end of the run.
+void InsertLargeMonth(benchmark::State& state) {
+  constexpr qsizetype kSample = 100;
+  const auto logs = static_cast<int>(state.range(0));
+  Desk desk;
+  generator::WriteInputs(generator::Generate(generator::LargeMonth(logs)), desk.Folders.ProgramDir());
+  desk.Start();
+  PrepareLogs(desk);
+
+  QElapsedTimer clock;
+  QList<qint64> storedAt;
+  desk.Disk.BeforeChange = [&](const QString& path) {
+    if (path.endsWith(".edi")) storedAt.append(clock.nsecsElapsed());
+  };
+  clock.start();
+  for ([[maybe_unused]] auto iteration : state) InsertLogs(desk);
+  if (storedAt.size() != logs) return state.SkipWithError("Not every log was inserted");
+
+  const auto msPerLog = [&](qsizetype first) {
+    return static_cast<double>(storedAt[first + kSample] - storedAt[first]) / kSample / 1e6;
+  };
+  state.counters["first_ms"] = msPerLog(0);
+  state.counters["last_ms"] = msPerLog(logs - 1 - kSample);
+}
+BENCHMARK(InsertLargeMonth)->Arg(250)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumbo::test
