@@ -39,4 +39,6 @@ function(lumbo_module folder)
   lumbo_library(lumbo_${folder}_ui ${windows})
   lumbo_link(lumbo_${folder}_ui lumbo_${folder} Qt6::Widgets ${used_windows} ${ARG_UI_LINKS})
   set_target_properties(lumbo_${folder}_ui PROPERTIES AUTOMOC ON AUTOUIC ON)
+  # moc and uic watch only the files that they have seen, and would overlook a window added to an existing build.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/lumbo_${folder}_ui_autogen/timestamp)
 endfunction()
