@@ -23,6 +23,13 @@ QLinearGradient Gradient(QPointF from, QPointF to, const QGradientStops& stops) 
   return gradient;
 }
 
+// What the eye makes of dots that cover an eighth of the ground. Real ones would clot when a viewer shows the page
+// small, and drown the text on them.
+QColor DottedTint(QColor ground, QColor dots) {
+  const auto mix = [](int under, int over) { return (7 * under + over) / 8; };
+  return {mix(ground.red(), dots.red()), mix(ground.green(), dots.green()), mix(ground.blue(), dots.blue())};
+}
+
 // The share of the free width that lies to the left of the text.
 double LeftShare(const Cell& cell) {
   if (cell.Style.Alignment == Align::Automatic) return std::holds_alternative<double>(cell.Value) ? 1 : 0;
@@ -39,26 +46,13 @@ void CellPainter::DrawFill(const QRectF& box, const CellFill& fill) {
     case CellFill::Kind::Solid:
       return painter_.fillRect(box, fill.Color);
     case CellFill::Kind::Dots:
-      painter_.fillRect(box, fill.Color);
-      return DrawDots(box, fill.Second);
+      return painter_.fillRect(box, DottedTint(fill.Color, fill.Second));
     case CellFill::Kind::LeftToRight:
       return painter_.fillRect(box, Gradient(box.topLeft(), box.topRight(), {{0, fill.Color}, {1, fill.Second}}));
     case CellFill::Kind::RightToLeft:
       return painter_.fillRect(box, Gradient(box.topRight(), box.topLeft(), {{0, fill.Color}, {1, fill.Second}}));
     case CellFill::Kind::FromCenter:
       return DrawFromCenter(box, fill.Color, fill.Second);
-  }
-}
-
-// Staggered dotted lines that cover an eighth of the box.
-void CellPainter::DrawDots(const QRectF& box, QColor color) {
-  constexpr double kDot = 0.75 * kPoint;
-  QPen pen(color, kDot, Qt::CustomDashLine, Qt::FlatCap);
-  pen.setDashPattern({1, 3});
-  painter_.setPen(pen);
-  for (int line = 0; (2 * line + 2) * kDot < box.height(); ++line) {
-    const double y = box.top() + (2 * line + 1) * kDot;
-    painter_.drawLine(QPointF(box.left() + (line % 2 == 0 ? 1 : 3) * kDot, y), QPointF(box.right(), y));
   }
 }
 

@@ -43,7 +43,6 @@ class CellPainter {
 
   const Typeface& FaceOf(const CellFont& font);
   std::vector<TextLine> Lines(const Cell& cell, double room);
-  void DrawDots(const QRectF& box, QColor color);
   void DrawFromCenter(const QRectF& box, QColor center, QColor rim);
 
   QPainter& painter_;
