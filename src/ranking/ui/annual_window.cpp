@@ -101,6 +101,7 @@ void FT8_16_Excel_annuale::Build(AnnualRanking ranking, size_t link) {
 }
 
 void FT8_16_Excel_annuale::Sort(AnnualRanking ranking, size_t link) {
+  ui_->LB_cla_anno->Clear();
   const auto ranked = SortAnnualRanking(platform_, contest_, ranking);
   if (!ranked) return;
   ShowRows(*ranked, TextsOf(ranking).Sorted);
