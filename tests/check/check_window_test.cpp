@@ -4,8 +4,10 @@
 
 #include "check_fixtures.h"
 #include "common/ui/controls.h"
+#include "generator/month.h"
 #include "logs/error_report.h"
-#include "support/desk.h"
+#include "support/month_steps.h"
+#include "support/prepared_log.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
@@ -21,6 +23,9 @@ struct CheckWindow : testing::Test {
   void Open(const QStringList& rows) {
     desk.WriteLines(ranking, QStringList{kHeader} + rows);
     desk.Start();
+    Enter();
+  }
+  void Enter() {
     desk.Click("controlla_locatori");
     QObject::disconnect(&Window(), &FT8_02_Controlli::CheckRequested, nullptr, nullptr);
     QObject::connect(&Window(), &FT8_02_Controlli::CheckRequested,
@@ -246,6 +251,57 @@ TEST_F(CheckWindow, ArchiveIsListedSearchedAndServesTheChecks) {
   desk.Screenshot("FT8_23_avv", "check_notices");
   desk.Click("torna_menu");
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+}
+
+TEST_F(CheckWindow, ALogThatArrivesMeanwhileIsOfferedAndKeepsItsRow) {
+  Load({a});
+  desk.WriteLines("03 Log da inserire/2EU_Q1NEW.edi", PreparedLog("Q1NEW").Qso("Q1AAA", "JN55MM").Lines);
+  desk.Click("torna_menu");
+  EXPECT_TRUE(desk.IsVisible("caricaedi") && desk.IsTicked("Check_AUT_entry") && !desk.IsTicked("Ins_auto"));
+  desk.Click("caricaedi");
+  desk.Click("Marcafile");
+  desk.TakeMessages();
+  desk.Click("controlla_locatori");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" è stato inserito un log, è necessario ricaricare la classifica"));
+  desk.Click("elenco");
+  desk.Click("Option3");
+  desk.DoubleClickRow("listacall_banda", 1);
+  EXPECT_THAT(started, ElementsAre("Q1AAA"));
+  Finish(RankingRow("Q1AAA", 5, true));
+  EXPECT_THAT(desk.ReadLines(ranking), ElementsAre(kHeader, HasText("Q1NEW"), HasText("Q1AAA")));
+}
+
+TEST_F(CheckWindow, ABandOfTheExampleMonth) {
+  const generator::Month month = generator::Generate(generator::ExampleMonth());
+  const generator::BandMonth& band = month.Bands.back();
+  const auto miscopy = std::find_if(band.Errors.begin(), band.Errors.end(), [](const generator::PlantedError& error) {
+    return error.Kind == generator::ErrorKind::MiscopiedCall;
+  });
+  const generator::Station& victim = band.LogOf(miscopy->Correct).Owner;
+  generator::WriteInputs(month, desk.Folders.ProgramDir());
+  desk.Start();
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  desk.TakeMessages();
+  Enter();
+  desk.Click("Option7");
+  desk.Type("sigla_call", victim.Call);
+  desk.Click("vai_a_un_call");
+  desk.Press("listacall_banda", Qt::Key_Return);
+  ASSERT_THAT(started, ElementsAre(victim.Call));
+
+  EXPECT_EQ(Window().Searches().Tutti_call(miscopy->Owner).Locator.left(4), band.LogOf(miscopy->Owner).Owner.Square());
+  EXPECT_THAT(desk.Rows("List_avvisi"), Contains(HasText(Fit(miscopy->Owner, 12))));
+  EXPECT_TRUE(Window().TwoLogs().ShowNotInLog(miscopy->Owner).OneErrorFound);
+  EXPECT_THAT(desk.Rows("List_log_corrispondente"), Contains(HasText(miscopy->WorkedCall)));
+  desk.Screenshot("FT8_02_Controlli", "check_example");
+
+  const QString path = desk.Folders.RankingFile(Category::Eu4, kMonth);
+  const QStringList before = desk.ReadLines(path);
+  Finish(desk.Text("evidenzia"));
+  EXPECT_THAT(desk.ReadLines(path), testing::UnorderedElementsAreArray(before));
+  EXPECT_NE(desk.ReadLines(path), before);
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
 struct TwoLogView : CheckWindow {
