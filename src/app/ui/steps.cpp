@@ -169,9 +169,12 @@ void Steps::MakeCheckWindow() {
   });
   QObject::connect(check_.get(), &FT8_02_Controlli::RankingSaved, &main_, [this] {
     main_.Enable(Step::Multipliers);
-    for (const Step step : {Step::Multipliers, Step::MonthlyExport, Step::Deposit, Step::Annual})
+    for (const Step step : {Step::Multipliers, Step::MonthlyExport, Step::Deposit, Step::Annual}) {
       main_.Tick(step, false);
+    }
   });
+  handlers_.On(check_.get(), &FT8_02_Controlli::ReturnedToMenu, " torna_menu   ",
+               [this] { insertion_.ArmForSingleLogs(true); });
 }
 
 void Steps::OpenMultipliers() {

@@ -80,6 +80,7 @@ void FT8_02_Controlli::torna_menu() {
   platform_.Disk.WriteLines(contest_.Folders.OptionsFile(), OptionLines(contest_.Switches));
   visited_ = true;
   LeaveWindow();
+  emit ReturnedToMenu();
 }
 
 // Other steps change the ranking's file, so nothing of it may wait here for the next visit.

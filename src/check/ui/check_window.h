@@ -73,6 +73,8 @@ class FT8_02_Controlli : public Window {
  signals:
   void FirstUncheckedStarted();
   void RankingSaved();
+  // After Left, unless the operator left without saving.
+  void ReturnedToMenu();
   // The window has hidden itself, and waits for ReturnFromDeletion.
   void DeletionRequested(lumbo::Category category, const QString& rankingPath);
 
