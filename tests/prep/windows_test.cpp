@@ -52,6 +52,8 @@ TEST_F(Preparation, TheExampleMonthReachesTheInbox) {
 
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
   EXPECT_EQ(Menu(), "0v 1v 2v 3+");
+  EXPECT_TRUE(desk.IsVisible("caricaedi"));
+  EXPECT_EQ(desk.Text("Num_log_leggere"), QString::number(adifFiles.size()));
   EXPECT_EQ(desk.List(kAdif), adifFiles);
   EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed) + desk.List(kReview), IsEmpty());
   EXPECT_THAT(desk.List(kInbox), SizeIs(adifFiles.size()));
