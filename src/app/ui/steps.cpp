@@ -1,6 +1,7 @@
 #include "app/ui/steps.h"
 
 #include "check/ui/check_window.h"
+#include "check/ui/deletion_window.h"
 #include "common/text.h"
 #include "export/annual/annual_export.h"
 #include "export/ui/monthly_export_window.h"
@@ -154,8 +155,12 @@ void Steps::OpenCheck() {
   check_->ShowOptions();
   check_->LeggiclassificA();
   SwitchTo(*check_);
+  WarnOfInsertedLog(" è stato inserito un log, è necessario ricaricare la classifica");
+}
+
+void Steps::WarnOfInsertedLog(const QString& warning) {
   if (!logInserted_ || !check_->WasVisited()) return;
-  platform_.Operator.Tell(" è stato inserito un log, è necessario ricaricare la classifica");
+  platform_.Operator.Tell(warning);
   logInserted_ = false;
   check_->RequireReload();
 }
@@ -175,6 +180,20 @@ void Steps::MakeCheckWindow() {
   });
   handlers_.On(check_.get(), &FT8_02_Controlli::ReturnedToMenu, " torna_menu   ",
                [this] { insertion_.ArmForSingleLogs(true); });
+  handlers_.On(check_.get(), &FT8_02_Controlli::DeletionRequested, " solo_classifica   ",
+               [this](const QString& rankingPath) { OpenDeletion(rankingPath); });
+}
+
+void Steps::OpenDeletion(const QString& rankingPath) {
+  if (!deletion_) {
+    deletion_ = std::make_unique<check::FT8_09_Cancella_log>(platform_, contest_);
+    handlers_.On(deletion_.get(), &check::FT8_09_Cancella_log::Exited, " esci_da_cla   ", [this](bool logDeleted) {
+      check_->ReturnFromDeletion(logDeleted);
+      if (insertion_.ArmForSingleLogs(false)) MarkDone(Step::Insert, false);
+    });
+  }
+  WarnOfInsertedLog(" è stato inserito un log, è oppurtuno ricaricare la classifica");
+  deletion_->ShowRankingOnly(rankingPath);
 }
 
 void Steps::OpenMultipliers() {

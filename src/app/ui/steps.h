@@ -9,6 +9,7 @@
 
 namespace lumbo::check {
 class FT8_02_Controlli;
+class FT8_09_Cancella_log;
 }
 namespace lumbo::prep {
 class FT8_05_converti_adif;
@@ -56,6 +57,8 @@ class Steps {
 
   void OpenCheck();
   void MakeCheckWindow();
+  void WarnOfInsertedLog(const QString& warning);
+  void OpenDeletion(const QString& rankingPath);
 
   void OpenMultipliers();
 
@@ -96,6 +99,7 @@ class Steps {
   logs::InsertionStep insertion_;
   bool logInserted_ = false;
   std::unique_ptr<check::FT8_02_Controlli> check_;
+  std::unique_ptr<check::FT8_09_Cancella_log> deletion_;
 
   // Step 5, whose window is made anew at every opening.
   std::unique_ptr<ranking::FT8_08_Moltiplier> multipliers_;

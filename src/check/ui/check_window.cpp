@@ -93,7 +93,7 @@ void FT8_02_Controlli::ShowRankingOnly() {
   if (!RequireRanking()) return;
   PutSideWindowsAway();
   hide();
-  emit DeletionRequested(ranking_->Band(), ranking_->Path());
+  emit DeletionRequested(ranking_->Path());
 }
 
 void FT8_02_Controlli::ReturnFromDeletion(bool logDeleted) {

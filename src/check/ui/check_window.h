@@ -76,7 +76,7 @@ class FT8_02_Controlli : public Window {
   // After Left, unless the operator left without saving.
   void ReturnedToMenu();
   // The window has hidden itself, and waits for ReturnFromDeletion.
-  void DeletionRequested(lumbo::Category category, const QString& rankingPath);
+  void DeletionRequested(const QString& rankingPath);
 
   void CheckRequested(lumbo::Category category, const QString& row);
   // The row was stored, or the ranking put away: whatever check was running is over.

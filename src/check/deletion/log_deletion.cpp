@@ -1,0 +1,155 @@
+#include "check/deletion/log_deletion.h"
+
+#include <QDir>
+
+#include "common/ranking_row.h"
+#include "logs/stored_log.h"
+#include "logs/stores.h"
+#include "platform/transaction.h"
+
+namespace lumbo::check {
+namespace {
+
+const QString kDistorted =
+    QStringLiteral("\r il file è stato spostato o rinominato, il proseguo del controllo può risultare falsato\r");
+const QString kMoved = QStringLiteral("\r il file è stato spostato o rinominato, è opportuno controllare.\r");
+const QString kFundamental = QStringLiteral(" è opportuno controllare. il file è fondamentale per il programma");
+const QString kImportant = QStringLiteral(" è opportuno controllare. il file è importante per il programma");
+
+// What the operator is told when this store is missing.
+QString MissingStoreText(Store store) {
+  switch (store) {
+    case Store::Entrants:
+      return " Il file dei partecipanti è assente. Attenzione " + kDistorted + kImportant;
+    case Store::QsoLibrary:
+      return " Il file della libreria di categoria è assente. Attenzione " + kDistorted +
+             " è opportuno controllare.  il file è importante per il programma";
+    case Store::QsoSum:
+      return " Il file della somma qso di categoria è assente. Attenzione " + kDistorted + kImportant;
+    case Store::QsoSelection:
+      return " Un file necessario al programma è assente. Attenzione " + kDistorted + " è opportuno controllare. ";
+    case Store::TotalLibrary:
+      return " il file 'libreria_totale.tot' di categoria è assente. Attenzione " + kDistorted + kFundamental;
+    case Store::OperatingTime:
+      return " il file dei tempi contest è assente. Attenzione " + kMoved +
+             " il file NON è fondamentale per il programma è viene creato durante i controlli.";
+    case Store::ModeCount:
+      return " il file del modo qso dei partecipanti è assente. Attenzione " + kMoved +
+             " il file NON è fondamentale per il programma ma serviva per la statistica.";
+    case Store::DxStatistics:
+      break;
+  }
+  return {};
+}
+
+class Deletion {
+ public:
+  Deletion(Platform& platform, const Contest& contest, Category category, QString call)
+      : files_(platform.Disk),
+        operator_(platform.Operator),
+        contest_(contest),
+        category_(category),
+        call_(std::move(call)),
+        change_(platform.Disk) {}
+
+  // The files are changed first and the operator told afterwards, so that no message waits in front of a half-done
+  // deletion. Each step's label is its number.
+  void Run() {
+    RequireDeposit();
+    AtLine(1, [&] { ReturnStoredLog(); });
+    AtLine(2, [&] { PruneRanking(RankingKind::General); });
+    AtLine(3, [&] { PruneStores({Store::Entrants, Store::QsoLibrary, Store::QsoSum, Store::QsoSelection}); });
+    AtLine(4, [&] { RemoveErrorReport(); });
+    AtLine(5, [&] { PruneStores({Store::TotalLibrary, Store::OperatingTime, Store::ModeCount}); });
+    AtLine(6, [&] { PruneRanking(RankingKind::Hp); });
+    AtLine(7, [&] { PruneRanking(RankingKind::Lp); });
+    AtLine(8, [&] { PruneAnnualCalls(); });
+    change_.Commit();
+    for (const QString& notice : std::as_const(notices_)) operator_.Tell(notice);
+  }
+
+ private:
+  void RequireDeposit() {
+    if (files_.FolderExists(contest_.DepositDir())) return;
+    operator_.Tell(
+        " ATTENZIONE !!!  La directory dei file annuali è assente. \r"
+        " La directory è FONDAMENTALE per il programma.\r"
+        " è opportuno controllare. \r"
+        " La directory mancante è :" +
+        QDir::toNativeSeparators(contest_.DepositDir() + '/') + "\r Programma terminato.");
+    throw ProgramEnd();
+  }
+
+  void ReturnStoredLog() {
+    const auto stored = logs::FindStoredLog(files_, contest_.Folders, category_, call_);
+    if (!stored) {
+      return notices_.append(
+          "              attenzione il file NON esiste.\r"
+          "         NON è stato trovato il log del call in esame.\r"
+          "  Controlla che non sia stato cancellato o rinominato manualmente.");
+    }
+    // A corrected log may be waiting in the inbox, and another copy among the duplicates: neither is overwritten.
+    const QString name = NameOf(*stored);
+    QString target = JoinPath(contest_.Folders.InboxDir(), name);
+    for (int attempt = 1; files_.Exists(target); ++attempt) {
+      const QString number = attempt == 1 ? QString() : " (" + QString::number(attempt) + ')';
+      target = JoinPath(contest_.Folders.DuplicateLogsDir(), QString(name).insert(name.lastIndexOf('.'), number));
+    }
+    change_.Move(*stored, target);
+  }
+
+  void PruneRanking(RankingKind kind) {
+    const QString path = contest_.RankingFile(category_, kind);
+    const bool found = Prune(path, [&](const QString& row) { return ranking_row::CallOf(row) == call_; });
+    // The HP and LP rankings do not exist before the multiplier step.
+    if (found || kind != RankingKind::General) return;
+    NoteMissing(" Il file della classifica è assente. Attenzione " + kDistorted + kFundamental, path);
+  }
+
+  void PruneStores(std::initializer_list<Store> stores) {
+    for (const Store store : stores) {
+      const QString path = contest_.Folders.StoreFile(category_, store);
+      const auto isOwn = [&](const QString& line) { return logs::BelongsTo(store, line, category_, call_); };
+      if (!Prune(path, isOwn)) NoteMissing(MissingStoreText(store), path);
+    }
+  }
+
+  void RemoveErrorReport() {
+    const QString path = contest_.ErrorReportFile(category_, call_);
+    if (!files_.Exists(path)) return notices_.append(" il file degli errori non esiste");
+    change_.Remove(path);
+  }
+
+  void PruneAnnualCalls() {
+    Prune(contest_.Folders.AnnualCallLibraryFile(category_, contest_.ContestYear), [&](const QString& line) {
+      return logs::annual_calls::BelongsTo(line, category_, call_, contest_.ContestMonth);
+    });
+  }
+
+  // Whether the file is there.
+  bool Prune(const QString& path, const std::function<bool(const QString&)>& isOwn) {
+    auto lines = files_.ReadLinesIfPresent(path);
+    if (lines && lines->removeIf(isOwn) > 0) change_.WriteLines(path, *lines);
+    return lines.has_value();
+  }
+
+  void NoteMissing(const QString& text, const QString& path) {
+    notices_.append(text + "\r il file mancante era in :" + QDir::toNativeSeparators(path));
+  }
+
+  Files& files_;
+  Prompts& operator_;
+  const Contest& contest_;
+  const Category category_;
+  const QString call_;
+  Transaction change_;
+  QStringList notices_;
+};
+
+}  // namespace
+
+void DeleteLogFromCategory(Platform& platform, const Contest& contest, Category category, const QString& call) {
+  Deletion(platform, contest, category, call).Run();
+}
+
+}  // namespace lumbo::check
