@@ -99,7 +99,8 @@ TEST_F(LogDeletion, NeedsArmingAndThreeConfirmations) {
   Delete(1);
   Arm();
   Delete(0);
-  for (const auto& answers : {QList{Answer::Cancel}, {Answer::Yes, Answer::No}, {Answer::Yes, Answer::Yes, Answer::No}}) {
+  for (const auto& answers :
+       {QList{Answer::Cancel}, {Answer::Yes, Answer::No}, {Answer::Yes, Answer::Yes, Answer::No}}) {
     desk.Operator.Answers = answers;
     desk.ClickRow("visualizza_classifica", 1);
     EXPECT_THAT(desk.TakeMessages(), SizeIs(answers.size()));

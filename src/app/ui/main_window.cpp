@@ -63,8 +63,8 @@ logs::InsertionControls FT8_01_input::InsertionControls() {
           .InsertItem = ui_->Marcatura,
           .CorrectItem = ui_->aggiorna_categoria,
           .FirstScreenItem = ui_->vis_puls,
-          .LockedMenus = {ui_->controllo->menuAction(), ui_->Utility->menuAction(), ui_->Info,
-                          ui_->cla_anno->menuAction()}};
+          .LockedMenus = {ui_->controllo->menuAction(), ui_->Info, ui_->cla_anno->menuAction()},
+          .UtilityMenu = ui_->Utility->menuAction()};
 }
 
 void FT8_01_input::Enable(Step step, bool enabled) { items_.value(step)->setEnabled(enabled); }

@@ -10,7 +10,7 @@
 namespace lumbo::check {
 class FT8_02_Controlli;
 class FT8_09_Cancella_log;
-}
+}  // namespace lumbo::check
 namespace lumbo::prep {
 class FT8_05_converti_adif;
 class FT8_14_restore_1km;

@@ -5,6 +5,7 @@
 #include "common/ranking_row.h"
 #include "logs/stored_log.h"
 #include "logs/stores.h"
+#include "platform/text_encoding.h"
 #include "platform/transaction.h"
 
 namespace lumbo::check {
@@ -40,6 +41,30 @@ QString MissingStoreText(Store store) {
       break;
   }
   return {};
+}
+
+using LineTest = std::function<bool(const QString&)>;
+
+// The text without the lines that hold the call and pass the test. A month's stores are megabytes long, so no other
+// line is looked at; they stay byte for byte.
+QByteArray WithoutLines(const QByteArray& text, const QByteArray& call, const LineTest& isOwn) {
+  const auto isLineEnd = [](char byte) { return byte == '\r' || byte == '\n'; };
+  QByteArray kept;
+  kept.reserve(text.size());
+  qsizetype copied = 0;
+  for (qsizetype found = text.indexOf(call); found >= 0 && found < text.size();) {
+    qsizetype first = found;
+    qsizetype end = found;
+    while (first > 0 && !isLineEnd(text[first - 1])) --first;
+    while (end < text.size() && !isLineEnd(text[end])) ++end;
+    const qsizetype next = std::min(end + (text.mid(end, 2) == "\r\n" ? 2 : 1), text.size());
+    if (isOwn(DecodeText(text.sliced(first, end - first)))) {
+      kept.append(QByteArrayView(text).sliced(copied, first - copied));
+      copied = next;
+    }
+    found = text.indexOf(call, next);
+  }
+  return kept.append(QByteArrayView(text).sliced(copied));
 }
 
 class Deletion {
@@ -127,10 +152,12 @@ class Deletion {
   }
 
   // Whether the file is there.
-  bool Prune(const QString& path, const std::function<bool(const QString&)>& isOwn) {
-    auto lines = files_.ReadLinesIfPresent(path);
-    if (lines && lines->removeIf(isOwn) > 0) change_.WriteLines(path, *lines);
-    return lines.has_value();
+  bool Prune(const QString& path, const LineTest& isOwn) {
+    const auto text = files_.ReadBytesIfPresent(path);
+    if (!text) return false;
+    const QByteArray kept = WithoutLines(*text, EncodeText(call_), isOwn);
+    if (kept.size() != text->size()) change_.WriteBytes(path, kept);
+    return true;
   }
 
   void NoteMissing(const QString& text, const QString& path) {

@@ -119,14 +119,20 @@ bool InsertionStep::ReadNextLog(EscapeWatch& escape) {
                             log.Judgement.Messages.isEmpty() && !sinceLogShown_.hasExpired(kTurboShowIntervalMs);
   if (!passesUnseen) ShowLog(log);
   intake_.Settle(log);
-  if (log.Judgement.Result == Outcome::Accepted && ui_.Panel.InsertsAtOnce()) return Insert(log);
-  ActOnVerdict(log);
-  return log.Judgement.Then == Sequel::GoesOn;
+  if (log.Judgement.Result != Outcome::Accepted || !ui_.Panel.InsertsAtOnce()) {
+    ActOnVerdict(log);
+    return log.Judgement.Then == Sequel::GoesOn;
+  }
+  if (Insert(log)) return true;
+  if (passesUnseen) ShowLog(log);
+  return false;
 }
 
 std::optional<QString> InsertionStep::ChooseLog(EscapeWatch& escape) {
   const QString inbox = contest_.Folders.InboxDir();
   if (!ui_.Panel.TakesFirstLog() || waiting_.isEmpty()) {
+    ui_.Header.ClearLogHeaderPanel();
+    ui_.Panel.ShowInserted(false);
     return platform_.Operator.ChooseFile({.Title = QDir::toNativeSeparators(QDir::currentPath()),
                                           .Start = inbox,
                                           .Filter = "fileedi (*.edi);;*.ed2;;*.ed3"});
@@ -226,6 +232,7 @@ void InsertionStep::ShowState() {
   ui_.InsertItem->setEnabled(loaded);
   ui_.ReadItem->setEnabled(!loaded);
   for (QAction* menu : std::as_const(ui_.LockedMenus)) menu->setEnabled(!loaded);
+  ui_.UtilityMenu->setEnabled(!loaded && !pending_.CategoryUpdatePending);
 }
 
 bool InsertionStep::InboxHoldsFiles() const { return platform_.Disk.HoldsFiles(contest_.Folders.InboxDir()); }

@@ -29,6 +29,8 @@ struct InsertionControls {
   QAction* FirstScreenItem;
   // Disabled while a log waits for its insertion.
   QList<QAction*> LockedMenus;
+  // Also while a category waits for its correction.
+  QAction* UtilityMenu;
 };
 
 // Step 3: reads the waiting logs and inserts them, one at a time or in a turbo run.
