@@ -10,6 +10,8 @@
 
 namespace lumbo::test {
 
+inline constexpr auto kClasses = "menocento# centre# trecin# cinset# setnov# piunov#";
+
 // A line of the QSO library.
 inline QString QsoLine(const QString& owner, const QString& worked, const QString& locator, int km) {
   return *logs::qso_library::Line({.Call = owner}, {worked, locator, QString::number(km)});

@@ -8,7 +8,6 @@ namespace {
 
 constexpr auto kTotals =
     "qso_#_tot onair_#_tot dx_#_tot qrb_#_tot paesi_#_tot field_onair_#_tot sqr_onair_#_tot loc_onair_#_tot";
-constexpr auto kClasses = "menocento# centre# trecin# cinset# setnov# piunov#";
 constexpr auto kReport144 = "Velbo_FT8/2EU/XA  144 statistica.txt";
 constexpr auto kReport432 = "Velbo_FT8/3EU/XB  432 statistica.txt";
 
