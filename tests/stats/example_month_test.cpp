@@ -74,9 +74,9 @@ TEST_F(ExampleMonth, StatisticsAgreeWithTheGenerator) {
   for (const QString band : {"144", "432", "1k3"}) {
     SCOPED_TRACE(qPrintable(band));
     Figures due(month.Bands.at(column++));
-    EXPECT_EQ(Texts("qso_#_tot onair_#_tot dx_#_tot paesi_#_tot field_onair_#_tot sqr_onair_#_tot", band),
-              Joined({due.Qsos, due.Calls.size(), due.Dx, due.Countries.size() + 1, due.Fields.size(),
-                      due.Squares.size()}));
+    EXPECT_EQ(
+        Texts("qso_#_tot onair_#_tot dx_#_tot paesi_#_tot field_onair_#_tot sqr_onair_#_tot", band),
+        Joined({due.Qsos, due.Calls.size(), due.Dx, due.Countries.size() + 1, due.Fields.size(), due.Squares.size()}));
     EXPECT_EQ(Texts("qrb_#_tot", band), ItalianNumber(due.Km));
     if (band != "144") due.Distances[5] += due.Distances.takeLast();
     EXPECT_EQ(band == "144" ? Texts(kClasses) + '|' + Texts("piu1200") : Texts(kClasses, band), Joined(due.Distances));
