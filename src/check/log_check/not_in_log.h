@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "check/log_check/examined_log.h"
+
+namespace lumbo::check {
+
+// A QSO with an entrant whose own log does not hold the examined call, at whatever time.
+struct MissingQso : BandQso {
+  // That log holds, in our locator, a call that may be ours mistyped: the error is then the other station's.
+  bool Mistyped = false;
+  QString Explanation;
+};
+
+std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls& logged, bool hideOthersErrors);
+
+QString MissingQsoRow(const MissingQso& qso);
+
+}  // namespace lumbo::check
