@@ -1,21 +1,32 @@
 #include "check/log_check/band_files.h"
 
+#include <QScopeGuard>
+
 namespace lumbo::check {
 
+template <class Index, class Build>
+std::shared_ptr<const Index> BandFiles::Get(FileCache<Index>& cache, Category category, Store store, Build build) {
+  const QString path = folders_.StoreFile(category, store);
+  return cache.Get(files_, {path}, [&] {
+    OnReading(store);
+    const QScopeGuard done([this] { OnReading(std::nullopt); });
+    return build(path);
+  });
+}
+
 std::shared_ptr<const BandIndex> BandFiles::Library(Category category) {
-  const QString path = folders_.StoreFile(category, Store::QsoLibrary);
-  return library_.Get(files_, {path},
-                      [&] { return BandIndex(files_.ReadLinesIfPresent(path).value_or(QStringList())); });
+  return Get(library_, category, Store::QsoLibrary, [&](const QString& path) {
+    return BandIndex(files_.ReadLinesIfPresent(path).value_or(QStringList()));
+  });
 }
 
 std::shared_ptr<const TimeIndex> BandFiles::Times(Category category) {
-  const QString path = folders_.StoreFile(category, Store::QsoSum);
-  return times_.Get(files_, {path}, [&] { return TimeIndex(files_.ReadLines(path)); });
+  return Get(times_, category, Store::QsoSum, [&](const QString& path) { return TimeIndex(files_.ReadLines(path)); });
 }
 
 std::shared_ptr<const LoggedCalls> BandFiles::TotalLibrary(Category category) {
-  const QString path = folders_.StoreFile(category, Store::TotalLibrary);
-  return totalLibrary_.Get(files_, {path}, [&] { return LoggedCalls(files_.ReadLines(path), category); });
+  return Get(totalLibrary_, category, Store::TotalLibrary,
+             [&](const QString& path) { return LoggedCalls(files_.ReadLines(path), category); });
 }
 
 std::shared_ptr<const EntrantIndex> BandFiles::Entrants() {

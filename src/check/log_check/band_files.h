@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "check/log_check/band_index.h"
 #include "logs/roster.h"
@@ -13,6 +15,9 @@ class BandFiles {
   BandFiles(Files& files, const FolderTree& folders, logs::Roster& roster)
       : files_(files), folders_(folders), roster_(roster) {}
 
+  // Told the store before one is indexed, which takes a moment, and nothing afterwards.
+  std::function<void(std::optional<Store>)> OnReading = [](std::optional<Store>) {};
+
   // A missing library is an empty one.
   std::shared_ptr<const BandIndex> Library(Category category);
   // These two throw when the file is missing.
@@ -24,6 +29,9 @@ class BandFiles {
   std::shared_ptr<const QStringList> AllBands() { return roster_.LibraryTotal(); }
 
  private:
+  template <class Index, class Build>
+  std::shared_ptr<const Index> Get(FileCache<Index>& cache, Category category, Store store, Build build);
+
   Files& files_;
   const FolderTree& folders_;
   logs::Roster& roster_;

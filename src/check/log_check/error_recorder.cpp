@@ -2,9 +2,8 @@
 
 #include <map>
 
-#include "check/log_check/messages.h"
 #include "common/call.h"
-#include "common/failure.h"
+#include "check/attempt.h"
 #include "common/ranking_row.h"
 #include "logs/error_report.h"
 
@@ -26,7 +25,7 @@ struct DecisionRule {
   // Its failures. Where a text is empty the unexpected-error message stands in.
   int WriteLine = 110;
   QString Tag;
-  QString LineWords = " in : ";
+  QString LineWords = kInWords;
   QString InUse = " si è verificato l'errore numero 33 alla riga %1  dovuto al fatto che il file è in uso da altro programma";
   QString WriteProtected = " Il file è protetto da scrittura , accesso negato.";
 };
@@ -50,14 +49,14 @@ const DecisionRule& RuleOf(Decision decision) {
        {.Kind = report::kTimeError,
         .Header = {.TitleIndent = 4, .BlanksBeforeBand = 3, .ShortColumnTitles = true},
         .RefusedCallWidth = 0,
-        .Tag = "   35" + kContactAuthor,
+        .Tag = AuthorTag("   35"),
         .LineWords = kAtLineWords}},
       {Decision::ReceivedNumber, {.Kind = report::kNumberError, .RefusedCallWidth = 0, .Tag = " err_RST   "}},
       {Decision::UniqueCall,
        {.Kind = report::kCallError,
         .Header = {.BlanksBeforeBand = 2},
         .WriteLine = 150,
-        .Tag = "  27" + kContactAuthor,
+        .Tag = AuthorTag("  27"),
         .LineWords = kAtLineWords,
         .InUse = " si è verificato l'errore numero 33 alla riga %1  <il file è in uso da altro programma>",
         .WriteProtected = " Il file è protetto da scritura , accesso negato."}},
@@ -66,7 +65,7 @@ const DecisionRule& RuleOf(Decision decision) {
        {.Kind = report::kUniqueCall,
         .Header = {.BlanksBeforeBand = 3},
         .RefusedForUniqueCall = true,
-        .Tag = "   26" + kContactAuthor,
+        .Tag = AuthorTag("   26"),
         .LineWords = kAtLineWords,
         .InUse = {},
         .WriteProtected = {}}},

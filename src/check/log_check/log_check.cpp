@@ -1,7 +1,5 @@
 #include "check/log_check/log_check.h"
 
-#include <QScopeGuard>
-
 #include "check/log_check/corrections.h"
 #include "check/log_check/messages.h"
 #include "common/ranking_row.h"
@@ -35,11 +33,11 @@ LogCheck::LogCheck(Platform& platform, Contest& contest, BandFiles& files, const
 // The stages.
 
 void LogCheck::Start() {
-  Attempt(StartFailureText, [&] {
+  RunStage(StartFailureText, [&] {
     if (recorder_.StartReport()) ListDoubts();
   });
   if (stage_ == Stage::LocatorAndTime && contest_.Switches.TimeCheckOn) {
-    Attempt(TimeFailureText, [&] { control_time(); });
+    RunStage(TimeFailureText, [&] { control_time(); });
   }
   MoveOn();
 }
@@ -53,12 +51,12 @@ void LogCheck::Enter(Stage stage) {
 }
 
 void LogCheck::MoveOn() {
-  if (stage_ == Stage::LocatorAndTime && CanListUniqueCalls()) Attempt(UniqueFailureText, [&] { ListUniqueQsos(); });
-  if (stage_ == Stage::Unique && uniqueQsos_.IsEmpty()) Attempt(UniqueFailureText, [&] { ListMissingQsos(); });
+  if (stage_ == Stage::LocatorAndTime && CanListUniqueCalls()) RunStage(UniqueFailureText, [&] { ListUniqueQsos(); });
+  if (stage_ == Stage::Unique && uniqueQsos_.IsEmpty()) RunStage(UniqueFailureText, [&] { ListMissingQsos(); });
   if (stage_ == Stage::NotInLog && missingQsos_.IsEmpty()) Enter(Stage::Finished);
 }
 
-void LogCheck::Attempt(QString (*failureText)(const RunError&), const std::function<void()>& work) {
+void LogCheck::RunStage(QString (*failureText)(const RunError&), const std::function<void()>& work) {
   const auto abandon = [&] {
     Enter(Stage::Failed);
     try {
@@ -76,13 +74,6 @@ void LogCheck::Attempt(QString (*failureText)(const RunError&), const std::funct
     abandon();
     throw;
   }
-}
-
-template <class Work>
-auto LogCheck::Search(Stage stage, int line, Work work) {
-  OnSearch(stage);
-  const QScopeGuard done([&] { OnSearch(std::nullopt); });
-  return AtLine(line, work);
 }
 
 void LogCheck::Skip() {
@@ -115,7 +106,7 @@ void LogCheck::ListDoubts() {
   // The percentage of errors divides by the count.
   if (Totals().Qsos() == 0) AtLine(6, [] { throw RunError(kOverflow); });
   const auto band =
-      Search(Stage::LocatorAndTime, kLibraryLine[station_.Band], [&] { return files_.Library(station_.Band); });
+      AtLine(kLibraryLine[station_.Band], [&] { return files_.Library(station_.Band); });
   log_ = std::make_unique<ExaminedLog>(station_, band, AtLine(5610, [&] { return files_.Entrants(); }));
   for (const BandQso* qso : log_->Qsos()) WarnOfInvalidLocator(platform_.Operator, *qso, Occasion::Reading);
 
@@ -138,7 +129,7 @@ void LogCheck::ExamineDoubts() {
     timeErrors_.Choose(-1);
     WarnOfInvalidLocator(platform_.Operator, doubt, Occasion::Doubt);
     doubtExamination_ = ExamineDoubt(*log_, doubt);
-    otherLogs_ = Pending(doubtExamination_.Others);
+    otherLogPointedAt_ = false;
     if (doubt.Worked == station_.Call) {
       TellSelfQso(platform_.Operator, doubt.Worked);
       const Outcome outcome = RecordDoubt(Decision::DoubtCall, doubt);
@@ -146,6 +137,7 @@ void LogCheck::ExamineDoubts() {
       if (outcome == Outcome::Failed) return;
     }
     if (!contest_.Switches.AutoNotErrorOn || doubtExamination_.Suggestion != Verdict::Confirmed) return;
+    doubtAccepted_ = true;
   }
 }
 
@@ -160,6 +152,7 @@ bool LogCheck::AcceptDoubt() {
       !platform_.Operator.Confirm(" Vuoi considerare valido il qso ?", "Call valutato errato")) {
     return false;
   }
+  doubtAccepted_ = true;
   doubts_.Settle();
   ExamineDoubts();
   MoveOn();
@@ -179,7 +172,7 @@ LogCheck::Outcome LogCheck::RecordDoubt(Decision decision, const Doubt& doubt) {
     if (decision == Decision::DoubtNotInLog) return DoubtNotInLogValues();
     if (decision == Decision::DoubtLocator) return CorrectDoubtLocator(platform_.Operator, doubt, doubtExamination_);
     // Every other log in the list has the doubt's own call.
-    const bool isKnown = otherLogs_.Chosen() || doubt.Worked == station_.Call;
+    const bool isKnown = otherLogPointedAt_ || doubt.Worked == station_.Call;
     return CorrectDoubtCall(platform_.Operator, doubt, isKnown ? doubt.Worked : QString());
   });
 }
@@ -188,7 +181,7 @@ LogCheck::Outcome LogCheck::RecordDoubt(Decision decision, const Doubt& doubt) {
 
 void LogCheck::control_time() {
   const auto times =
-      Search(Stage::LocatorAndTime, kSumFileLine[station_.Band], [&] { return files_.Times(station_.Band); });
+      AtLine(kSumFileLine[station_.Band], [&] { return files_.Times(station_.Band); });
   if (const TimedQso* const garbled = times->FirstGarbled()) EndForGarbledTime(platform_.Operator, *garbled);
   comparedTimes_ = AtLine(666, [&] { return CompareTimes(*times, station_.Call); });
   timeErrors_ = Pending(comparedTimes_->Errors);
@@ -231,7 +224,7 @@ bool LogCheck::CanListUniqueCalls() const {
 
 void LogCheck::unici() {
   if (!CanListUniqueCalls()) return;
-  Attempt(UniqueFailureText, [&] { ListUniqueQsos(); });
+  RunStage(UniqueFailureText, [&] { ListUniqueQsos(); });
   MoveOn();
 }
 
@@ -242,7 +235,7 @@ void LogCheck::ListUniqueQsos() {
     forced = Trim(Upper(platform_.Operator.Input(" Scrivi il call che vuoi considerare errato ", "Error call", {})));
     options.ForcedErrorOn = !forced.isEmpty();
   }
-  std::vector<UniqueQso> qsos = Search(Stage::Unique, 510, [&] { return FindUniqueQsos(*log_, options, archive_); });
+  std::vector<UniqueQso> qsos = FindUniqueQsos(*log_, options, archive_);
   if (const QsoList& forcedQsos = log_->Band().Between(station_.Call, forced);
       options.ForcedErrorOn && !forcedQsos.empty()) {
     qsos.push_back({*forcedQsos.front(), {}});
@@ -263,7 +256,7 @@ void LogCheck::ExamineUniqueQso() {
   const UniqueQso* const qso = uniqueQsos_.Chosen();
   if (!qso) return;
   WarnOfInvalidLocator(platform_.Operator, *qso, Occasion::Unique);
-  Attempt(UniqueFailureText, [&] {
+  RunStage(UniqueFailureText, [&] {
     const auto allBands = AtLine(2000, [&] { return files_.AllBands(); });
     uniqueExamination_ = check::ExamineUniqueQso(*log_, *qso, archive_.Records(), *allBands);
     neighbours_ = Pending(uniqueExamination_.Neighbours);
@@ -278,6 +271,7 @@ void LogCheck::ChooseUniqueQso(int place) {
 
 bool LogCheck::AcceptUniqueQso() {
   if (!uniqueQsos_.Settle()) return false;
+  uniqueQsoAccepted_ = true;
   forcedCall_.clear();
   ExamineUniqueQso();
   MoveOn();
@@ -285,7 +279,7 @@ bool LogCheck::AcceptUniqueQso() {
 }
 
 void LogCheck::AcceptAllUniqueQsos() {
-  if (stage_ != Stage::Unique) return;
+  if (!CanAcceptAllUniqueQsos()) return;
   uniqueQsos_ = {};
   MoveOn();
 }
@@ -328,7 +322,7 @@ bool LogCheck::TakeForcedError(const QString& call) {
 void LogCheck::ListMissingQsos() {
   Enter(Stage::NotInLog);
   if (!contest_.Switches.NotInLogOn || log_->Qsos().empty()) return;
-  auto qsos = Search(Stage::NotInLog, 2000, [&] {
+  auto qsos = AtLine(2000, [&] {
     return SearchNotInLog(*log_, *files_.TotalLibrary(station_.Band), contest_.Switches.HideOthersErrorsOn);
   });
   missingQsos_ = Pending(std::move(qsos), 0);

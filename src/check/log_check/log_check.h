@@ -27,9 +27,6 @@ class LogCheck {
   LogCheck(Platform& platform, Contest& contest, BandFiles& files, const CallArchive& archive, Category category,
            const QString& rankingRow);
 
-  // Told before the findings of a stage are worked out, and with nothing afterwards.
-  std::function<void(std::optional<Stage>)> OnSearch = [](std::optional<Stage>) {};
-
   // The stage stays NotStarted if the operator would rather not check a log again.
   void Start();
 
@@ -46,7 +43,7 @@ class LogCheck {
   void ChooseMissingQso(int place) { missingQsos_.Choose(place); }
 
   // What the operator points at as the correct value, among the evidence on the chosen finding.
-  void ChooseOtherLog(int place) { otherLogs_.Choose(place); }
+  void PointAtOtherLog() { otherLogPointedAt_ = true; }
   void ChooseNeighbour(int place) { neighbours_.Choose(place); }
   void ChooseRanked(int place) { ranked_.Choose(place); }
   void SetDeclaredLocator(const QString& locator) { doubtExamination_.DeclaredLocator = locator; }
@@ -54,7 +51,8 @@ class LogCheck {
   // Lists the unique calls, or lists them afresh.
   bool CanListUniqueCalls() const;
   void unici();
-  // Accepts the unique QSOs that are left. The search for NOT IN LOG still follows.
+  // Once one unique QSO is accepted, the rest may be in one go. The search for NOT IN LOG still follows.
+  bool CanAcceptAllUniqueQsos() const { return stage_ == Stage::Unique && uniqueQsoAccepted_; }
   void AcceptAllUniqueQsos();
   // Gives up the rest of the check: the row is to be stored as not checked.
   void Skip();
@@ -62,6 +60,7 @@ class LogCheck {
   Stage CurrentStage() const { return stage_; }
   const logs::Station& Station() const { return station_; }
   const Tally& Totals() const { return recorder_.Totals(); }
+  bool HasAnswers() const { return doubtAccepted_ || uniqueQsoAccepted_ || Totals().Records() > 0; }
 
   const Pending<Doubt>& Doubts() const { return doubts_; }
   const DoubtExamination& ExaminedDoubt() const { return doubtExamination_; }
@@ -78,9 +77,7 @@ class LogCheck {
   void Enter(Stage stage);
   void MoveOn();
   // Runs a part of a stage; a failure is told in these words and ends the check.
-  void Attempt(QString (*failureText)(const RunError&), const std::function<void()>& work);
-  template <class Work>
-  auto Search(Stage stage, int line, Work work);
+  void RunStage(QString (*failureText)(const RunError&), const std::function<void()>& work);
 
   void ListDoubts();
   void ExamineDoubts();
@@ -112,7 +109,8 @@ class LogCheck {
 
   Pending<Doubt> doubts_;
   DoubtExamination doubtExamination_;
-  Pending<const BandQso*> otherLogs_;
+  bool otherLogPointedAt_ = false;
+  bool doubtAccepted_ = false;
 
   std::optional<TimeComparison> comparedTimes_;
   Pending<TimeError> timeErrors_;
@@ -122,6 +120,7 @@ class LogCheck {
   Pending<Neighbour> neighbours_;
   Pending<Neighbour> ranked_;
   QString forcedCall_;  // listed at the operator's wish, and not yet answered
+  bool uniqueQsoAccepted_ = false;
 
   Pending<MissingQso> missingQsos_;
 };

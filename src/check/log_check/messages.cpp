@@ -2,7 +2,7 @@
 
 #include "common/call.h"
 #include "common/edi.h"
-#include "common/failure.h"
+#include "check/attempt.h"
 #include "common/locator.h"
 
 namespace lumbo::check {
@@ -91,17 +91,17 @@ void EndForGarbledTime(Prompts& prompts, const TimedQso& qso) {
 }
 
 QString StartFailureText(const RunError& error) {
-  return UnexpectedErrorText(error, "  29" + kContactAuthor, kAtLineWords);
+  return UnexpectedErrorText(error, AuthorTag("  29"), kAtLineWords);
 }
 
 QString TimeFailureText(const RunError& error) {
   if (error.Number == kFileNotFound) return " ERRORE non previsto in 'control time'  ";
-  return UnexpectedErrorText(error, "   32" + kContactAuthor, kAtLineWords);
+  return UnexpectedErrorText(error, AuthorTag("   32"), kAtLineWords);
 }
 
 QString UniqueFailureText(const RunError& error) {
   if (error.Number == kFileNotFound) return " ERRORE. File NON trovato in 'UNICI'  riga " + QString::number(error.Line);
-  return UnexpectedErrorText(error, "  33" + kContactAuthor, kAtLineWords);
+  return UnexpectedErrorText(error, AuthorTag("  33"), kAtLineWords);
 }
 
 }  // namespace lumbo::check

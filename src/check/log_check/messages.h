@@ -8,10 +8,6 @@
 // The longer things that a check says to the operator.
 namespace lumbo::check {
 
-// Parts of the unexpected-error message.
-inline const QString kAtLineWords = QStringLiteral(" nella linea : ");
-inline const QString kContactAuthor = QStringLiteral(" Contatta l' autore del software_");
-
 // A locator that is none, as it is told where it turns up. A valid one is passed over.
 enum class Occasion { Reading, Doubt, Unique };
 void WarnOfInvalidLocator(Prompts& prompts, const BandQso& qso, Occasion occasion);

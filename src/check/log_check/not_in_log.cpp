@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/log_check/similar_calls.h"
+#include "check/view/call_comparison.h"
 #include "common/call.h"
 
 namespace lumbo::check {
@@ -21,7 +21,7 @@ QString MistypeText(const ExaminedLog& log, const QString& worked) {
   if (worked == station.Call) return {};
   for (const BandQso* qso : log.Band().LogOf(worked)) {
     if (qso->Locator != station.Locator) continue;
-    const bool atOnePlace = DiffersAtOnePlace(qso->Worked, station.Call);
+    const bool atOnePlace = MatchesWithOneWildcard(qso->Worked, station.Call);
     if (!atOnePlace && !HoldsAllCharacters(qso->Worked, station.Call)) continue;
     return (atOnePlace ? "Ha scritto  " : "ha scritto  ") + qso->Worked + "  al posto di  " + station.Call +
            "   L' errore è di " + worked;

@@ -22,13 +22,6 @@ bool RowComesFirst(const Neighbour& left, const Neighbour& right) {
 
 }  // namespace
 
-bool DiffersAtOnePlace(const QString& call, const QString& other) {
-  for (qsizetype place = 0; place < call.size(); ++place) {
-    if (MatchesWithWildcardAt(call, place, other)) return true;
-  }
-  return false;
-}
-
 QStringList FindSimilarCalls(const ExaminedLog& log, const BandQso& qso, const QStringList& archive) {
   const QString& call = qso.Worked;
   const auto inLocator = [&](const std::function<bool(const QString&)>& isSimilar) {
@@ -105,7 +98,7 @@ std::vector<Neighbour> rank_calls_by_presences(const std::vector<Neighbour>& nei
 
 QString ProbableCall(const ExaminedLog& log, const BandQso& qso) {
   for (const BandQso* other : log.OthersInLocator(qso.Locator)) {
-    if (DiffersAtOnePlace(qso.Worked, other->Worked)) return other->Worked == qso.Worked ? QString() : other->Worked;
+    if (MatchesWithOneWildcard(qso.Worked, other->Worked)) return other->Worked == qso.Worked ? QString() : other->Worked;
   }
   return {};
 }

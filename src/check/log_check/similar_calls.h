@@ -9,9 +9,6 @@
 // The searches that look for what a unique call should have been.
 namespace lumbo::check {
 
-// Whether `other` is `call` with any run of characters, or none, in the place of one. So is the call itself.
-bool DiffersAtOnePlace(const QString& call, const QString& other);
-
 // The rows of the first of seven searches, ever looser, that finds anything: in the archive, then in the other logs.
 QStringList FindSimilarCalls(const ExaminedLog& log, const BandQso& qso, const QStringList& archive);
 // The last resort: under a title row, the records of the archive whose call ends alike.

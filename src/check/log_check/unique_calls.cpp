@@ -7,11 +7,7 @@ namespace {
 
 bool IsKnownStation(const ExaminedLog& log, const BandQso& qso, const Options& options, const CallArchive& archive) {
   if (options.HideIfLogSentOn && !log.Entrants().WithCall(qso.Worked).empty()) return true;
-  if (!options.HideInDatabaseOn) return false;
-  const QStringList records = archive.RecordsOf(qso.Worked);
-  return std::any_of(records.begin(), records.end(), [&](const QString& record) {
-    return TrimmedField(record, archive_record::kLocator) == qso.Locator;
-  });
+  return options.HideInDatabaseOn && archive.Holds(qso.Worked, qso.Locator);
 }
 
 // Whether another log holds a portable form of the call before `exact`, or at all if that is null.
