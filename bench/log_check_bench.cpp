@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "check/log_check/log_check.h"
-#include "support/check_steps.h"
 #include "support/month_steps.h"
 
 namespace lumbo::test {

@@ -25,7 +25,7 @@ struct HeaderStyle {
 // The header that a decision writes first when it finds the report gone.
 QStringList RecreatedHeader(const Station& station, const QString& month, const HeaderStyle& style);
 
-// A record has 68 characters, the last of them "-".
+// The columns of a record.
 inline constexpr Column kSequence{1, 7}, kCall{8, 12}, kQsoNumber{20, 7}, kKind{27, 18}, kWrong{45, 12},
     kCorrect{57, 12};
 
@@ -43,17 +43,13 @@ struct Record {
   QString QsoNumber;  // "007"
   QString Kind;
   QString Wrong;
-  QString Correct;
+  QString Correct;  // ends the line as it stands: each decision pads it, and closes it with "-" or not
 };
 
 QString RecordLine(const Record& record);
-// The record of a QSO that the other station's log lacks. It has a form of its own, without number or values.
-QString NotInLogLine(qint64 sequence, const QString& call);
 
 // The worked call of a record.
 QString CallOf(QStringView line);
-// Whether the report already penalises a QSO with this call. Being a unique call is no penalty.
-bool HoldsPenalty(const QStringList& report, const QString& call);
 // Whether the line keeps the QSO with CallOf(line) out of the final score: it names a correct value.
 bool ExcludesQso(QStringView line);
 

@@ -367,13 +367,13 @@ TEST_F(TwoLogView, ANotInLogCandidateGetsAdvice) {
 }
 
 TEST_F(TwoLogView, TheUniqueCallsOwnLogIsSearched) {
-  View().SearchInLogOf("Q1BB");
+  View().SearchInLogOf("Q1BB", "Q1BB");
   EXPECT_THAT(Left(), SizeIs(6));
   EXPECT_EQ(Left().first(), "HB9/Q1AAA/P   " + Record("Q1BB"));
   EXPECT_EQ(Right().value(4), " nel log diQ1BB c'è il qso dichiarato da HB9/Q1AAA/P");
-  View().SearchInLogOf("Q1DDD/P");
+  View().SearchInLogOf("Q1DDD/P", "Q1DDD/P");
   EXPECT_THAT(Right(), Contains(" il log diQ1DDD_P è pervenuto, "));
-  View().SearchInLogOf("DL1XX");
+  View().SearchInLogOf("DL1XX", "DL1XX");
   EXPECT_THAT(Right(), Contains(" il log diDL1XX NON è pervenuto"));
 }
 

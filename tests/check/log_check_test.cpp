@@ -2,7 +2,6 @@
 
 #include "common/ui/controls.h"
 #include "small_band.h"
-#include "support/check_steps.h"
 #include "support/month_steps.h"
 #include "support/testing.h"
 

@@ -96,7 +96,7 @@ struct Multipliers : testing::Test {
     Enter("Q1BBB/P", 1000, "DL1Q:JN58MM F1Q:JN23MM I1Q:JN35MM");
     Enter("Q1CCC", 101, "DL1Q:JN58MM F1Q:JN23MM I1Q:JN35MM OH2Q:JN58MM",
           {report::RecordLine({1, "F1Q", "002", report::kLocatorError, "JN23MM", "JN24MM"}),
-           report::NotInLogLine(2, "I1Q")});
+           report::RecordLine({2, "I1Q", "", "NOT in LOG", "", "           -"})});
   }
 
   QString File(RankingKind kind = RankingKind::General) { return desk.Folders.RankingFile(band, "MARZO 2024", kind); }

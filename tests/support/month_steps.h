@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/check_steps.h"
 #include "support/desk.h"
 
 // Each of these works through its steps as the operator would, from the main window back to it.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QApplication>
+#include <QPushButton>
+
 #include <functional>
 
+#include "common/ui/controls.h"
 #include "common/ui/row_list.h"
 
+// What the panels of the check window share.
 namespace lumbo::check {
 
 class LogCheck;
@@ -24,6 +29,18 @@ QStringList RowsOf(const Items& items, Format format) {
 inline void ShowRows(RowList* list, QStringList rows, int selected = -1) {
   if (list->Rows() != rows) list->SetRows(std::move(rows));
   list->Select(selected);
+}
+
+// A button that is the next thing to press is green.
+inline void SetReady(QPushButton* button, bool ready) {
+  button->setEnabled(ready);
+  SetBackColor(button, ready ? kGreen : kButtonFace);
+}
+
+// The answer to a click on what only informs.
+inline void BeepTwice() {
+  QApplication::beep();
+  QApplication::beep();
 }
 
 }  // namespace lumbo::check

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "check/ui/check_run.h"
 #include "common/version.h"
 #include "ui_check_window.h"
 
@@ -23,6 +24,7 @@ FT8_02_Controlli::FT8_02_Controlli(Platform& platform, Contest& contest, logs::R
   optionMenus_.Connect(*ui_, handlers_);
   ConnectWindow();
   ConnectRanking();
+  run_ = std::make_unique<CheckRun>(platform, contest, roster, *this);
 }
 
 FT8_02_Controlli::~FT8_02_Controlli() = default;
@@ -49,17 +51,13 @@ TwoLogView& FT8_02_Controlli::TwoLogs() { return *ui_->two_log_view; }
 CheckRunControls FT8_02_Controlli::RunControls() const {
   return {.TopArea = ui_->top_area,
           .unici = ui_->unici,
+          .aggiorna_punt_class = ui_->aggiorna_punt_class,
           .cek_rst = ui_->cek_rst,
           .not_inlog = ui_->not_inlog,
           .Unici_in_attesa_conf = ui_->Unici_in_attesa_conf,
           .Attendi_calcolo = ui_->Attendi_calcolo,
           .ric_notinlog = ui_->ric_notinlog,
           .List_errori = ui_->ranking_panel->ErrorList()};
-}
-
-void FT8_02_Controlli::OfferReportCheck() {
-  ui_->check_N_ric->show();
-  ui_->check_N_ric->setFocus();
 }
 
 void FT8_02_Controlli::check_N_ric() {

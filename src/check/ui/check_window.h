@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace lumbo::check {
 
+class CheckRun;
+
 // How far the check of one log has come, as far as the ranking is concerned.
 struct RowUnderCheck {
   QString Row;           // rebuilt with the decisions so far
@@ -28,6 +30,7 @@ struct RowUnderCheck {
 struct CheckRunControls {
   QWidget* TopArea;
   QPushButton* unici;
+  QPushButton* aggiorna_punt_class;
   QPushButton* cek_rst;
   QPushButton* not_inlog;
   QPushButton* Unici_in_attesa_conf;
@@ -60,7 +63,6 @@ class FT8_02_Controlli : public Window {
   void EnableUpdate(bool enabled = true);
   // Stores the row last shown and saves the ranking, unless the check is not that far. Reports its own failures.
   void UpdateRanking();
-  void OfferReportCheck();
   void check_N_ric();
   // The call that the archive's search proposes.
   void SetLookupCall(const QString& call) { archiveList_->SetLookupCall(call); }
@@ -86,7 +88,6 @@ class FT8_02_Controlli : public Window {
   void ReportCheckRequested();
   // To "Reset Punteggio al declared": 6 is yes, 7 is no.
   void ResetAnswered(int code);
-  void ArchiveLoaded();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -125,6 +126,7 @@ class FT8_02_Controlli : public Window {
   CallArchive archive_;
   LookUps lookUps_;
   std::unique_ptr<FT8_18_Archivio> archiveList_;
+  std::unique_ptr<CheckRun> run_;
 
   std::optional<BandRanking> ranking_;
   std::optional<RowUnderCheck> examined_;  // outlives its save, until another row is taken

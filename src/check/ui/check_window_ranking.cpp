@@ -2,6 +2,7 @@
 
 #include "check/attempt.h"
 #include "check/ranking/ranking_choice.h"
+#include "check/ui/check_panel.h"
 #include "check/ui/check_window.h"
 #include "common/ranking_row.h"
 #include "common/ui/controls.h"
@@ -16,12 +17,6 @@ const QString kLoadTag = QStringLiteral("  567 new carico.   ");
 const QString kStartTag = AuthorTag("  29");
 const QString kUpdateTag = QStringLiteral(" aggiorna   ");
 const QString kSaveTag = QStringLiteral(" ordina   ");
-
-// A button that is the next thing to press is green.
-void SetReady(QPushButton* button, bool ready) {
-  button->setEnabled(ready);
-  SetBackColor(button, ready ? kGreen : kButtonFace);
-}
 
 QString NotRankedText(const QString& call) { return " il call  <" + call + "> non è in classifica "; }
 
@@ -155,7 +150,6 @@ void FT8_02_Controlli::StartCheck(int line, bool withoutAsking) {
     askBeforeCheck_ = false;
   }
   archiveList_->archivio();
-  if (archive_.IsLoaded()) emit ArchiveLoaded();
   ui_->LBL_doppioclick->hide();
   AbandonCheck();
   if (!ranking_ || line == 0) return;

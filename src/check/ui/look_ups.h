@@ -32,7 +32,6 @@ class LookUps {
   QStringList Controlla_estero(const QString& call) const { return ForeignLookAlikes(foreignBook_, call); }
 
   void HideNotices() { notices_.hide(); }
-  void ClearNotices() { notices_.Clear(); }
 
  private:
   Platform& platform_;

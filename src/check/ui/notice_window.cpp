@@ -17,6 +17,4 @@ void FT8_23_avv::ShowRows(QStringList rows) {
   ShowAside();
 }
 
-void FT8_23_avv::Clear() { ui_->List_avvisi->Clear(); }
-
 }  // namespace lumbo::check

@@ -17,7 +17,6 @@ class FT8_23_avv : public SideWindow {
   ~FT8_23_avv() override;
 
   void ShowRows(QStringList rows);
-  void Clear();
 
  private:
   std::unique_ptr<Ui::FT8_23_avv> ui_;

@@ -95,12 +95,12 @@ Similarity TwoLogView::ShowNotInLog(const std::optional<QString>& station) {
   return found;
 }
 
-void TwoLogView::SearchInLogOf(const QString& uniqueCall) {
+void TwoLogView::SearchInLogOf(const QString& station, const QString& uniqueCall) {
   if (uniqueCall.isEmpty()) return AskForSelection();
   Run({.Tag = AuthorTag(" log calldacercare  25")}, [&](TwoLogs& logs) {
     SetOpen(true);
     logs.Clear();
-    logs.ListBothSides(uniqueCall);
+    logs.ListBothSides(station, uniqueCall);
   });
 }
 

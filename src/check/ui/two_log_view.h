@@ -34,7 +34,7 @@ class TwoLogView : public QWidget {
   // For these two, no call means that the operator has selected no row.
   void ShowUniqueQso(const std::optional<QString>& uniqueCall);
   Similarity ShowNotInLog(const std::optional<QString>& station);
-  void SearchInLogOf(const QString& uniqueCall);
+  void SearchInLogOf(const QString& station, const QString& uniqueCall);
   void ShowTimeError(const QString& correspondent);
   // A time error was selected: the view closes, and its searches now look for this station.
   void PrepareTimeError(const QString& correspondent);

@@ -100,10 +100,10 @@ void TwoLogs::ListCorrespondent(int examinedRow) {
   if (!places.isEmpty()) Correspondent.Selected = places.last();
 }
 
-void TwoLogs::ListBothSides(const QString& uniqueCall) {
+void TwoLogs::ListBothSides(const QString& station, const QString& uniqueCall) {
   SetCaptions({});
-  const QString call = WithSlashes(uniqueCall);
-  Examined.Rows = RowsWith(LogOf(examinedCall_), call, examinedCall_ + "   ");
+  const QString call = WithSlashes(station);
+  Examined.Rows = RowsWith(LogOf(examinedCall_), WithSlashes(uniqueCall), examinedCall_ + "   ");
   if (call == examinedCall_) return;
 
   const StationLog log = LogOf(call);

@@ -48,8 +48,8 @@ class TwoLogs {
   void ListExamined(const QString& soughtCall, Detail detail = Detail::Record);
   // Selects a row of the examined log and lists the log of the station worked in it.
   void ListCorrespondent(int examinedRow);
-  // Lists the QSOs with a unique call from both sides, and says what follows from them.
-  void ListBothSides(const QString& uniqueCall);
+  // Lists the QSOs with a unique call, those of the station that it may stand for, and what follows from them.
+  void ListBothSides(const QString& station, const QString& uniqueCall);
   // Looks for the examined station's QSO in the log of a station that does not seem to have it, and adds advice.
   Similarity ListNotInLog(const std::optional<QString>& station);
   // Lists the calls like the examined one in the log of the selected QSO's station.
