@@ -7,8 +7,7 @@ namespace {
 
 constexpr qsizetype kRuleWidth = 77;
 
-QStringList HeaderLines(const Station& station, const QString& month, const HeaderStyle& style,
-                        const QString& notice) {
+QStringList HeaderLines(const Station& station, const QString& month, const HeaderStyle& style, const QString& notice) {
   return {QString(kRuleWidth, '='),
           Blanks(style.TitleIndent) + "Lista errori  " + ContestName + "   " + month,
           notice,

@@ -374,7 +374,8 @@ void ExpectBandAsGenerated(Desk& desk, const generator::BandMonth& band) {
     std::vector<generator::PlantedError> own = band.Errors;
     std::erase_if(own, [&](const generator::PlantedError& error) { return error.Owner != call; });
     const generator::Result result = ExpectedResult(log, own);
-    const QString row = *std::find_if(rows.begin(), rows.end(), [&](auto& any) { return ranking_row::CallOf(any) == call; });
+    const QString row =
+        *std::find_if(rows.begin(), rows.end(), [&](auto& any) { return ranking_row::CallOf(any) == call; });
     EXPECT_EQ(row.mid(91, 23).simplified(),
               QString("%1 %2 %3").arg(result.Errors).arg(result.DeductedKm).arg(result.Km - result.DeductedKm));
   }

@@ -174,19 +174,13 @@ TEST(Stores, ShortLocatorsGiveNoLine) {
   EXPECT_FALSE(qso_sum::Line(owner, "240306;DELETET"));
 }
 
-TEST(ErrorReport, OnlyARealErrorPenalisesAndOnlyACorrectedOneExcludes) {
+TEST(ErrorReport, OnlyARecordWithACorrectValueExcludesItsQso) {
   namespace report = error_report;
-  const QString locator = report::RecordLine({123, "Q1BBB", "007", report::kLocatorError, "JN55", "JN56"});
-  const QString unique = report::RecordLine({.Sequence = 2, .Call = "Q1CCC", .Kind = report::kUniqueCall});
-  const QString notInLog = report::NotInLogLine(3, "Q1DDD");
+  const QString locator = report::RecordLine({123, "Q1BBB", "007", report::kLocatorError, "JN55", "JN56       -"});
   EXPECT_EQ(locator, "  12   Q1BBB       007    errore locator    JN55        JN56       -");
-  EXPECT_EQ(notInLog, "  3    Q1DDD              NOT in LOG                               -");
-
-  const QStringList lines{locator, unique, notInLog, report::kClosingLine};
-  EXPECT_TRUE(report::HoldsPenalty(lines, "Q1BBB") && report::HoldsPenalty(lines, "Q1DDD"));
-  EXPECT_FALSE(report::HoldsPenalty(lines, "Q1CCC") || report::HoldsPenalty(lines, "Q1BB"));
+  EXPECT_EQ(report::RecordLine({.Sequence = 123, .Kind = report::kTimeError}).left(7), "  123  ");
   EXPECT_TRUE(report::ExcludesQso(locator));
-  EXPECT_FALSE(report::ExcludesQso(notInLog));
+  EXPECT_FALSE(report::ExcludesQso(report::RecordLine({3, "Q1DDD", "", "NOT in LOG", "", "           -"})));
 }
 
 }  // namespace

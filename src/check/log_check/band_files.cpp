@@ -15,9 +15,8 @@ std::shared_ptr<const Index> BandFiles::Get(FileCache<Index>& cache, Category ca
 }
 
 std::shared_ptr<const BandIndex> BandFiles::Library(Category category) {
-  return Get(library_, category, Store::QsoLibrary, [&](const QString& path) {
-    return BandIndex(files_.ReadLinesIfPresent(path).value_or(QStringList()));
-  });
+  return Get(library_, category, Store::QsoLibrary,
+             [&](const QString& path) { return BandIndex(files_.ReadLinesIfPresent(path).value_or(QStringList())); });
 }
 
 std::shared_ptr<const TimeIndex> BandFiles::Times(Category category) {

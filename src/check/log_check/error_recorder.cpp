@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "common/call.h"
 #include "check/attempt.h"
+#include "common/call.h"
 #include "common/ranking_row.h"
 #include "logs/error_report.h"
 
@@ -26,7 +26,8 @@ struct DecisionRule {
   int WriteLine = 110;
   QString Tag;
   QString LineWords = kInWords;
-  QString InUse = " si è verificato l'errore numero 33 alla riga %1  dovuto al fatto che il file è in uso da altro programma";
+  QString InUse =
+      " si è verificato l'errore numero 33 alla riga %1  dovuto al fatto che il file è in uso da altro programma";
   QString WriteProtected = " Il file è protetto da scrittura , accesso negato.";
 };
 
@@ -70,7 +71,10 @@ const DecisionRule& RuleOf(Decision decision) {
         .InUse = {},
         .WriteProtected = {}}},
       {Decision::NotInLog,
-       {.Kind = "NOT in LOG", .Header = {.TitleIndent = 4, .BlanksBeforeBand = 4}, .Tag = " no_in_log   ", .InUse = {}}},
+       {.Kind = "NOT in LOG",
+        .Header = {.TitleIndent = 4, .BlanksBeforeBand = 4},
+        .Tag = " no_in_log   ",
+        .InUse = {}}},
   };
   return kRules.at(decision);
 }
@@ -134,7 +138,8 @@ ErrorRecorder::Outcome ErrorRecorder::record_error_decision(Decision decision, c
   }
   try {
     if (!platform_.Disk.Exists(reportFile_)) {
-      AtLine(100, [&] { platform_.Disk.WriteLines(reportFile_, report::RecreatedHeader(station_, month_, rule.Header)); });
+      AtLine(100,
+             [&] { platform_.Disk.WriteLines(reportFile_, report::RecreatedHeader(station_, month_, rule.Header)); });
     }
     const std::optional<RecordValues> given = values();
     if (!given) return Outcome::Cancelled;

@@ -105,8 +105,7 @@ bool LogCheck::Confirm(Decision decision) {
 void LogCheck::ListDoubts() {
   // The percentage of errors divides by the count.
   if (Totals().Qsos() == 0) AtLine(6, [] { throw RunError(kOverflow); });
-  const auto band =
-      AtLine(kLibraryLine[station_.Band], [&] { return files_.Library(station_.Band); });
+  const auto band = AtLine(kLibraryLine[station_.Band], [&] { return files_.Library(station_.Band); });
   log_ = std::make_unique<ExaminedLog>(station_, band, AtLine(5610, [&] { return files_.Entrants(); }));
   for (const BandQso* qso : log_->Qsos()) WarnOfInvalidLocator(platform_.Operator, *qso, Occasion::Reading);
 
@@ -180,8 +179,7 @@ LogCheck::Outcome LogCheck::RecordDoubt(Decision decision, const Doubt& doubt) {
 // Times.
 
 void LogCheck::control_time() {
-  const auto times =
-      AtLine(kSumFileLine[station_.Band], [&] { return files_.Times(station_.Band); });
+  const auto times = AtLine(kSumFileLine[station_.Band], [&] { return files_.Times(station_.Band); });
   if (const TimedQso* const garbled = times->FirstGarbled()) EndForGarbledTime(platform_.Operator, *garbled);
   comparedTimes_ = AtLine(666, [&] { return CompareTimes(*times, station_.Call); });
   timeErrors_ = Pending(comparedTimes_->Errors);
@@ -287,11 +285,12 @@ void LogCheck::AcceptAllUniqueQsos() {
 bool LogCheck::ConfirmUniqueQso(Decision decision) {
   const UniqueQso* const qso = uniqueQsos_.Chosen();
   if (!qso) return false;
-  const Outcome outcome = recorder_.record_error_decision(decision, Numbered(*qso), [&]() -> std::optional<RecordValues> {
-    if (decision == Decision::UniqueMark) return UniqueMarkValues(*qso);
-    if (decision == Decision::UniqueCall) return CorrectUniqueCall(platform_.Operator, *qso, PointedCall());
-    return CorrectUniqueLocator(platform_.Operator, *qso, PointedLocator(*qso));
-  });
+  const Outcome outcome =
+      recorder_.record_error_decision(decision, Numbered(*qso), [&]() -> std::optional<RecordValues> {
+        if (decision == Decision::UniqueMark) return UniqueMarkValues(*qso);
+        if (decision == Decision::UniqueCall) return CorrectUniqueCall(platform_.Operator, *qso, PointedCall());
+        return CorrectUniqueLocator(platform_.Operator, *qso, PointedLocator(*qso));
+      });
   if (outcome != Outcome::Recorded) return false;
   uniqueQsos_.Settle();
   ExamineUniqueQso();

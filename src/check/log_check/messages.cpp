@@ -1,8 +1,8 @@
 #include "check/log_check/messages.h"
 
+#include "check/attempt.h"
 #include "common/call.h"
 #include "common/edi.h"
-#include "check/attempt.h"
 #include "common/locator.h"
 
 namespace lumbo::check {
@@ -11,8 +11,8 @@ namespace {
 QString InvalidLocatorText(const BandQso& qso, Occasion occasion) {
   const QString start = " il locatore " + Field(qso.Line, logs::qso_library::kLocator);
   const QString digits = " non ci possono essere numeri oltre ai due centrali, verifica la lettera O con lo zero \r";
-  const QString digitsAndLetters = " è SBAGLIATO  controlla numeri e lettere\r" + digits +
-                                   " le lettere valide sono da AA a XX, non validi Y e Z\r";
+  const QString digitsAndLetters =
+      " è SBAGLIATO  controlla numeri e lettere\r" + digits + " le lettere valide sono da AA a XX, non validi Y e Z\r";
   if (occasion == Occasion::Reading) {
     return start + " del QSO n° " + QString::number(qso.Number) + " di " + Fit(qso.Worked, kLongestCall) +
            digitsAndLetters +
@@ -90,9 +90,7 @@ void EndForGarbledTime(Prompts& prompts, const TimedQso& qso) {
   throw ProgramEnd();
 }
 
-QString StartFailureText(const RunError& error) {
-  return UnexpectedErrorText(error, AuthorTag("  29"), kAtLineWords);
-}
+QString StartFailureText(const RunError& error) { return UnexpectedErrorText(error, AuthorTag("  29"), kAtLineWords); }
 
 QString TimeFailureText(const RunError& error) {
   if (error.Number == kFileNotFound) return " ERRORE non previsto in 'control time'  ";

@@ -98,7 +98,8 @@ std::vector<Neighbour> rank_calls_by_presences(const std::vector<Neighbour>& nei
 
 QString ProbableCall(const ExaminedLog& log, const BandQso& qso) {
   for (const BandQso* other : log.OthersInLocator(qso.Locator)) {
-    if (MatchesWithOneWildcard(qso.Worked, other->Worked)) return other->Worked == qso.Worked ? QString() : other->Worked;
+    if (MatchesWithOneWildcard(qso.Worked, other->Worked))
+      return other->Worked == qso.Worked ? QString() : other->Worked;
   }
   return {};
 }

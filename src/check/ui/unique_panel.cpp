@@ -23,15 +23,17 @@ UniquePanel::UniquePanel(Platform& platform, FT8_02_Controlli& window, const Com
   ui_->setupUi(this);
   hide();
   ui_->internet->setText("cerca su " + window.Searches().DirectoryDomain());
-  ui_->lista_notlog->setFont(QFont("Liberation Sans", ui_->Lista_simili->font().pointSize()));
-  // The lists above it must not jump when the notice comes and goes.
-  QSizePolicy keepingItsPlace = ui_->messaggio_locatore->sizePolicy();
-  keepingItsPlace.setRetainSizeWhenHidden(true);
-  ui_->messaggio_locatore->setSizePolicy(keepingItsPlace);
+  // Their neighbours must not jump when these come and go.
+  for (QLineEdit* notice : {ui_->messaggio_locatore, ui_->troppi_numeri}) {
+    QSizePolicy policy = notice->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    notice->setSizePolicy(policy);
+  }
 
   blinker_.setObjectName("Timer1");
   blinker_.setInterval(kBlinkMs);
-  connect(&blinker_, &QTimer::timeout, this, [warning = ui_->troppi_numeri] { warning->setVisible(warning->isHidden()); });
+  connect(&blinker_, &QTimer::timeout, this,
+          [warning = ui_->troppi_numeri] { warning->setVisible(warning->isHidden()); });
   ui_->Label4->installEventFilter(this);
   ui_->Label7->installEventFilter(this);
   connect(ui_->OM_UN_ok, &QPushButton::clicked, this, BeepTwice);
@@ -130,7 +132,8 @@ void UniquePanel::ConnectNotInLog(Handlers& handlers, const CommandRunner& run) 
       });
     });
   }
-  handlers.OnClick(ui_->vedi_log2, " vedi_log2   ", [this, run] { run([this](LogCheck& check) { CompareLogs(check); }); });
+  handlers.OnClick(ui_->vedi_log2, " vedi_log2   ",
+                   [this, run] { run([this](LogCheck& check) { CompareLogs(check); }); });
 }
 
 void UniquePanel::Show(const LogCheck& check) {
