@@ -54,7 +54,7 @@ void CheckWindowClicks(benchmark::State& state) {
     TimeClick(state, "two_logs", [&] { window.TwoLogs().ShowTimeError(worked); });
     TimeClick(state, "other_log", [&] { desk.ClickRow("List_log_call_esame", 50); });
     TimeClick(state, "compare", [&] { window.TwoLogs().ShowNotInLog(worked); });
-    TimeClick(state, "both_sides", [&] { window.TwoLogs().SearchInLogOf(worked); });
+    TimeClick(state, "both_sides", [&] { window.TwoLogs().SearchInLogOf(worked, worked); });
     TimeClick(state, "database", [&] { window.Searches().database(worked); });
     TimeClick(state, "call_and_square", [&] { window.Searches().CercaDtbIaru(worked, locator); });
     TimeClick(state, "look_alikes", [&] { window.Searches().Tutti_call(worked); });
