@@ -20,13 +20,6 @@ QString LibraryHead(const Station& owner, const LoggedQso& qso) {
 
 QString PointsText(const LoggedQso& qso) { return qso.Points.isEmpty() ? QString("0") : qso.Points; }
 
-LibraryQso ParseLibraryLine(QStringView line, qsizetype pointsFrom) {
-  return {.Owner = TextOf(line, qso_library::kOwner),
-          .Worked = TextOf(line, qso_library::kWorked),
-          .Locator = TextOf(line, qso_library::kLocator),
-          .Points = LeadingInteger(line.mid(pointsFrom - 1))};
-}
-
 }  // namespace
 
 std::optional<QString> qso_library::Line(const Station& owner, const LoggedQso& qso) {
@@ -35,7 +28,12 @@ std::optional<QString> qso_library::Line(const Station& owner, const LoggedQso& 
   return line;
 }
 
-LibraryQso qso_library::Parse(QStringView line) { return ParseLibraryLine(line, kPointsFrom); }
+LibraryQso qso_library::Parse(QStringView line) {
+  return {.Owner = TextOf(line, kOwner),
+          .Worked = TextOf(line, kWorked),
+          .Locator = TextOf(line, kLocator),
+          .Points = LeadingInteger(line.mid(kPointsFrom - 1))};
+}
 
 bool qso_library::IsStruckOut(QStringView line) { return line.contains(u"ERROR") || line.contains(u"DELETED"); }
 
@@ -44,8 +42,6 @@ std::optional<QString> total_library::Line(const Station& owner, const LoggedQso
   if (head.size() < kShortestLibraryLine) return std::nullopt;
   return head + ' ' + Info(owner.Band).Code + ' ' + PointsText(qso);
 }
-
-LibraryQso total_library::Parse(QStringView line) { return ParseLibraryLine(line, kPointsFrom); }
 
 std::optional<QString> qso_sum::Line(const Station& owner, const QString& record) {
   const QString upper = Upper(record);

@@ -26,7 +26,7 @@ struct LoggedQso {
   QString Points;
 };
 
-// A line of either library, without padding.
+// A line of the QSO library, without padding.
 struct LibraryQso {
   QString Owner;
   QString Worked;
@@ -49,11 +49,9 @@ bool IsStruckOut(QStringView line);
 // Store::TotalLibrary: the QSO library's lines with the category in them.
 namespace total_library {
 inline constexpr Column kOwner{1, 12}, kWorked{13, 12}, kLocator{25, 6}, kCategory{32, 3};
-inline constexpr qsizetype kPointsFrom = 36;
 
 // Nothing when the locator has fewer than six characters.
 std::optional<QString> Line(const Station& owner, const LoggedQso& qso);
-LibraryQso Parse(QStringView line);
 }  // namespace total_library
 
 // Store::QsoSum: a whole EDI record in upper case, then the category, the owner's locator and the owner's call.
