@@ -7,6 +7,10 @@
 // The texts and files that the monthly and the annual export share.
 namespace lumbo::exports {
 
+// Failures of a spreadsheet program, for which both exports have messages of their own.
+inline constexpr int kObjectMissing = 91;
+inline constexpr int kSpreadsheetGone = 462;
+
 inline const QString kContestTitle = QStringLiteral("Corvanta");
 
 // "MARZO " for the month "MARZO 2024".

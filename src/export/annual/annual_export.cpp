@@ -15,8 +15,6 @@
 namespace lumbo::exports {
 namespace {
 
-constexpr int kObjectMissing = 91;
-constexpr int kSpreadsheetGone = 462;
 
 // One export of one band.
 class AnnualExport {

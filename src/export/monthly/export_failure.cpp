@@ -6,9 +6,7 @@
 namespace lumbo::exports {
 namespace {
 
-constexpr int kObjectMissing = 91;
 constexpr int kSpreadsheetNotInstalled = 429;
-constexpr int kSpreadsheetGone = 462;
 constexpr int kLineOfFirstWindow = 29;
 constexpr int kLineOfVersionTest = 1111;
 
