@@ -15,7 +15,6 @@
 namespace lumbo::exports {
 namespace {
 
-
 // One export of one band.
 class AnnualExport {
  public:
