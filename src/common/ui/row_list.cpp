@@ -1,6 +1,9 @@
 #include "common/ui/row_list.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include "common/ui/controls.h"
 
 namespace lumbo {
 
@@ -65,6 +68,11 @@ RowList::RowList(QWidget* parent) : QListView(parent), model_(new Model(this)) {
   QFont fixedPitch("Liberation Mono");
   fixedPitch.setStyleHint(QFont::Monospace);
   setFont(fixedPitch);
+  // On a dark panel they would inherit its light text, and lose their arrows.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    SetBackColor(bar, kButtonFace);
+    SetTextColor(bar, kBlack);
+  }
   connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit RowChosen(index.row()); });
   connect(this, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
