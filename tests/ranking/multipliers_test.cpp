@@ -5,7 +5,8 @@
 #include "common/ui/controls.h"
 #include "logs/error_report.h"
 #include "ranking/multipliers/countries.h"
-#include "support/desk.h"
+#include "support/check_steps.h"
+#include "support/month_steps.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
@@ -307,6 +308,40 @@ TEST_F(Multipliers, EveryFailedWriteIsReportedAndCanBeRepeated) {
   desk.Click("Carica_classold");
   failsOnce(".org", "576 new carico", [&] { desk.Click("HP2EU"); });
   EXPECT_THAT(desk.Rows("listacall"), SizeIs(3));
+}
+
+TEST_F(Multipliers, TheExampleMonthScoresWhatItsOwnDataSay) {
+  const generator::Month month = generator::Generate(generator::ExampleMonth());
+  generator::WriteInputs(month, desk.Folders.ProgramDir());
+  desk.Start();
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  for (const generator::BandMonth& made : month.Bands) {
+    band = *CategoryOfCode(made.Category);
+    CheckBand(desk, band, [](const Finding&) { return true; });
+    desk.TakeMessages();
+    ScoreBand(desk, band);
+    EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+
+    QMap<RankingKind, QStringList> expected;
+    for (const generator::Log& log : made.Logs) {
+      const int score = ExpectedResult(log, FindingsOf(made, log.Owner.Call)).FinalScore;
+      for (const auto kind : {RankingKind::General, log.Owner.IsHighPower() ? RankingKind::Hp : RankingKind::Lp}) {
+        expected[kind].append(log.Owner.Call + SignColumn(score));
+      }
+    }
+    const auto isAhead = [](const QString& left, const QString& right) {
+      return left.section(' ', 1).toInt() > right.section(' ', 1).toInt();
+    };
+    for (const RankingKind kind : kRankingKinds) {
+      const QStringList scores = Scores(kind);
+      EXPECT_THAT(scores, testing::UnorderedElementsAreArray(expected[kind]));
+      EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end(), isAhead));
+    }
+  }
+  OpenGeneral();
+  ScoreAll();
+  desk.Screenshot("FT8_08_Moltiplier", "multipliers_example");
 }
 
 }  // namespace
