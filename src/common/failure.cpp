@@ -6,8 +6,21 @@
 namespace lumbo {
 
 QString UnexpectedErrorText(const RunError& error, const QString& tag, const QString& lineWords) {
-  return " errore imprevisto numero: " + QString::number(error.Number) + lineWords + QString::number(error.Line) + tag +
-         ProgramVersionText;
+  return UnversionedErrorText(error, tag, lineWords) + ProgramVersionText;
+}
+
+QString UnversionedErrorText(const RunError& error, const QString& tag, const QString& lineWords) {
+  return " errore imprevisto numero: " + QString::number(error.Number) + lineWords + QString::number(error.Line) + tag;
+}
+
+bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action, const QString& lineWords) {
+  try {
+    action();
+    return true;
+  } catch (const RunError& error) {
+    prompts.Tell(UnexpectedErrorText(error, tag, lineWords));
+    return false;
+  }
 }
 
 void RunGuarded(Platform& platform, const QString& tag, const std::function<void()>& handler) {

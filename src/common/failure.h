@@ -4,14 +4,23 @@
 
 #include <functional>
 
+#include "platform/prompts.h"
 #include "platform/run_error.h"
 
 namespace lumbo {
 
 struct Platform;
 
+inline const QString kAtLineWords = QStringLiteral(" nella linea : ");
+
 // " errore imprevisto numero: 75 in : 230", the tag that names the procedure, and the version.
 QString UnexpectedErrorText(const RunError& error, const QString& tag, const QString& lineWords = " in : ");
+// The same for the procedures that do not name the version.
+QString UnversionedErrorText(const RunError& error, const QString& tag, const QString& lineWords = kAtLineWords);
+
+// Runs an action that reports its own failure, so that whoever called it can go on. Returns whether it succeeded.
+bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action,
+             const QString& lineWords = kAtLineWords);
 
 // The wrapper around every handler, so that no exception reaches the event loop. A failure shows the unexpected-error
 // message with this tag; ProgramEnd ends the program.

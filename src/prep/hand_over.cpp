@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "common/edi.h"
+#include "common/failure.h"
 #include "common/text.h"
 #include "platform/text_encoding.h"
 #include "prep/failure_message.h"
@@ -46,7 +47,7 @@ void ReportFailure(Prompts& prompts, const RunError& error) {
   if (error.Line == kTestingTarget && error.Number == kPathNotFound) {
     return prompts.Tell(" controlla il file  (" + NameOf(error.Path) + ")  che causa l'errore. il file non è corretto");
   }
-  prompts.Tell(UnexpectedErrorMessage(error));
+  prompts.Tell(UnexpectedErrorText(error, kContactTheAuthor, kAtLineWords));
 }
 
 }  // namespace

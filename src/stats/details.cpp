@@ -1,8 +1,8 @@
 #include "stats/details.h"
 
+#include "common/failure.h"
 #include "common/ranking_row.h"
 #include "stats/bands.h"
-#include "stats/listing.h"
 
 namespace lumbo::stats {
 namespace {
@@ -46,7 +46,7 @@ bool TellDxOwner(Platform& platform, const Contest& contest, Category category) 
                            Trim(dx.Locator) + "  qrb =  " + QString::number(dx.Points));
     return true;
   } catch (const RunError& error) {
-    platform.Operator.Tell(FailureText(error, "     nella routine " + megahertz + " Mhz"));
+    platform.Operator.Tell(UnversionedErrorText(error, "     nella routine " + megahertz + " Mhz"));
     return false;
   }
 }

@@ -21,8 +21,4 @@ QStringList SortedDistinct(QStringList texts) {
 
 QString Printed(qint64 number) { return SignColumn(number) + ' '; }
 
-QString FailureText(const RunError& error, const QString& tail) {
-  return QString(" errore imprevisto numero: %1 nella linea : %2").arg(error.Number).arg(error.Line) + tail;
-}
-
 }  // namespace lumbo::stats

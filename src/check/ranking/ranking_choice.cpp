@@ -11,11 +11,10 @@ std::optional<BandRanking> Read(Platform& platform, const Contest& contest, Cate
     if (ranking.HasBadHeader()) platform.Operator.Tell(" file clssifica corrotto o non valido ");
     return ranking;
   } catch (const RunError& error) {
-    platform.Operator.Tell(
-        error.IsMissing()
-            ? " La Classifica " + Info(category).Code + " del mese di " + contest.ContestMonth + " non è presente"
-            : " errore imprevisto numero: " + QString::number(error.Number) + kAtLineWords +
-                  QString::number(error.Line) + "  567 new carico.  Contatta il fornitore del software");
+    platform.Operator.Tell(error.IsMissing()
+                               ? " La Classifica " + Info(category).Code + " del mese di " + contest.ContestMonth +
+                                     " non è presente"
+                               : UnversionedErrorText(error, "  567 new carico.  Contatta il fornitore del software"));
     return std::nullopt;
   }
 }

@@ -16,7 +16,7 @@ HandOverWindow::HandOverWindow(Platform& platform, const FolderTree& folders, co
   handlers_.OnClick(ui_->rinomina, kContactTheAuthor, [this] { Run(); });
   handlers_.OnClick(ui_->torna_menu, kContactTheAuthor, [this] { Exit(); });
   handlers_.OnClick(ui_->Esci, kContactTheAuthor, [this] { Leave(); });
-  TellingFailure(platform.Operator, [&] {
+  Attempt(platform.Operator, kContactTheAuthor, [&] {
     ui_->File_rinom_ati->SetRows(platform.Disk.List(folders.InboxDir(), pattern));
     ui_->rinomina->setEnabled(!source_->Refresh(platform.Disk).isEmpty());
   });
@@ -53,7 +53,8 @@ void HandOverWindow::ShowReport(qsizetype filesRead) {
 }
 
 void HandOverWindow::Exit() {
-  if (report_ && !TellingFailure(platform_.Operator, [&] { report_->Spent.Delete(platform_.Disk); })) return;
+  if (report_ && !Attempt(platform_.Operator, kContactTheAuthor, [&] { report_->Spent.Delete(platform_.Disk); }))
+    return;
   Leave();
   emit Exited(report_.has_value());
 }

@@ -32,7 +32,7 @@ void FT8_14_restore_1km::Reopen() {
 
 void FT8_14_restore_1km::Load() {
   ui_->Label1->hide();
-  TellingFailure(platform_.Operator, [this] {
+  Attempt(platform_.Operator, kContactTheAuthor, [this] {
     const QStringList recomputed = platform_.Disk.List(folders_.RecomputedDir(), kLogs);
     ui_->vb6file_dest->SetRows(recomputed);
     OfferRun(!source_->Refresh(platform_.Disk).isEmpty() && recomputed.isEmpty());
@@ -82,7 +82,7 @@ void FT8_14_restore_1km::OfferRun(bool offered) {
 
 void FT8_14_restore_1km::Exit() {
   // This is the only way out, so a log that cannot be deleted does not keep the operator here.
-  TellingFailure(platform_.Operator, [this] { spent_.Delete(platform_.Disk); });
+  Attempt(platform_.Operator, kContactTheAuthor, [this] { spent_.Delete(platform_.Disk); });
   Leave();
 }
 

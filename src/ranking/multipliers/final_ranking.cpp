@@ -14,8 +14,7 @@ namespace {
 enum Step : int { kSplitRead = 10, kSplitWrite = 20, kBackUp = 30, kRead = 40, kWriteBack = 300, kSave = 400 };
 
 QString LoadFailureText(const RunError& error) {
-  return QString(" errore imprevisto numero: %1 nella linea : %2").arg(error.Number).arg(error.Line) +
-         "  576 new carico Moltiplier.  Contatta il fornitore del software";
+  return UnversionedErrorText(error, "  576 new carico Moltiplier.  Contatta il fornitore del software");
 }
 
 // False, after a message, if the lines are not a ranking. The header may have been moved by a hand edit.

@@ -1,8 +1,8 @@
 #include "stats/ui/hourly_chart_panel.h"
 
+#include "common/failure.h"
 #include "common/text.h"
 #include "platform/platform.h"
-#include "stats/listing.h"
 #include "ui_hourly_chart_panel.h"
 
 namespace lumbo::stats {
@@ -50,7 +50,7 @@ void HourlyChartPanel::Compute() {
     if (state.Chart) ui_->Label_freq->setText(Fit(QString::number(Info(*band_).Megahertz), 5) + "Mhz");
     ShowHourlyChart(state.Chart);
   } catch (const RunError& error) {
-    platform_.Operator.Tell(FailureText(error, " (grafico orario) Contatta il fornitore del software"));
+    platform_.Operator.Tell(UnversionedErrorText(error, " (grafico orario) Contatta il fornitore del software"));
   }
 }
 

@@ -1,8 +1,8 @@
 #include "stats/ui/statistics_window.h"
 
+#include "common/failure.h"
 #include "common/ui/controls.h"
 #include "common/version.h"
-#include "stats/listing.h"
 #include "stats/run.h"
 #include "stats/ui/grid_contents.h"
 #include "stats/ui/hourly_chart_panel.h"
@@ -93,7 +93,7 @@ void FT8_09_statistica::CleanUpAndLeave() {
   try {
     platform_.Disk.RemoveMatching(contest_.Folders.WorkDir(), "*.mes");
   } catch (const RunError& error) {
-    return platform_.Operator.Tell(FailureText(error, "     Contatta il fornitore del software"));
+    return platform_.Operator.Tell(UnversionedErrorText(error, "     Contatta il fornitore del software"));
   }
   Leave();
 }
