@@ -35,16 +35,24 @@ struct Deposit : testing::Test {
 TEST_F(Deposit, CopiesTheScoredRankingsReadOnly) {
   PutBand(Category::Eu2, "Q1AAA");
   PutBand(Category::Eu4, "Q1BBB");
-  desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
+  desk.Disk.Remove(Source(Category::Eu2, RankingKind::Hp));
   desk.WriteBytes(Source(Category::Eu4, RankingKind::Lp), {});
 
-  EXPECT_THAT(Run(), ElementsAre(" NON sono stati assegnati i Moltiplier 2HP. Opzione non eseguibile", kReady));
+  EXPECT_THAT(Run(), ElementsAre(kReady));
   EXPECT_THAT(Deposited(), ElementsAre("2EU Classifica Mensile 144 MARZO 2024 x annuale.txt", HasText("2LP"),
                                        HasText("4EU Classifica Mensile 1K3"), HasText("4HP")));
   EXPECT_EQ(desk.Disk.ReadBytes(Copy("4HP Classifica Mensile 1K3")),
             desk.Disk.ReadBytes(Source(Category::Eu4, RankingKind::Hp)));
   EXPECT_TRUE(desk.Disk.IsReadOnly(Copy("4HP Classifica Mensile 1K3")));
   EXPECT_TRUE(desk.IsTicked("Carica_classifica") && desk.IsEnabled("cla_singoli_anno"));
+}
+
+TEST_F(Deposit, UnscoredRankingIsLeftOutAndTheStepIsNotDone) {
+  PutBand(Category::Eu2, "Q1AAA");
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
+  EXPECT_THAT(Run(), ElementsAre(" NON sono stati assegnati i Moltiplier 2HP. Opzione non eseguibile"));
+  EXPECT_THAT(Deposited(), ElementsAre(HasText("2EU Classifica"), HasText("2LP")));
+  EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
 }
 
 TEST_F(Deposit, OnlyYesReplacesACopy) {

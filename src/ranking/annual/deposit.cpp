@@ -92,6 +92,7 @@ bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const So
   }
 }
 
+// A ranking that the month does not have, or that the operator leaves as deposited, is no failure.
 bool CopyRankings(Platform& platform, const Contest& contest) {
   bool noneFailed = true;
   for (const Source& ranking : kSources) {
@@ -101,6 +102,7 @@ bool CopyRankings(Platform& platform, const Contest& contest) {
     if (!IsScored(lines)) {
       platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + RankingCode(ranking.Band, ranking.Kind) +
                              ". Opzione non eseguibile");
+      noneFailed = false;
     } else if (!CopyMonthlyDepositFile(platform, contest, ranking)) {
       noneFailed = false;
     }

@@ -14,7 +14,8 @@ QString MonthlyDepositName(const QString& rankingPath);
 bool CopyToDeposit(Platform& platform, const QString& source, const QString& copy, const QString& question,
                    Buttons choices);
 
-// Step 7: deposits the nine rankings of the month. False, after a message, if any of them could not be copied.
+// Step 7: deposits the nine rankings of the month. False, after a message, if any of them is unscored or could
+// not be copied; the others are deposited all the same.
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest);
 
 }  // namespace lumbo::ranking
