@@ -1,6 +1,6 @@
 #include "common/month.h"
 #include "export/annual/annual_sheet.h"
-#include "export/annual/earlier_styles.h"
+#include "export/annual/alternative_styles.h"
 #include "support/month_steps.h"
 #include "support/read_back.h"
 #include "support/scored_ranking.h"
@@ -83,6 +83,17 @@ TEST_F(AnnualExport, SheetShowsTheWholeYearUnderItsTitleBlock) {
   EXPECT_EQ(pages[1].last(), "FT8 2024 - 0.4.4 Aggiornata a : MARZO pag. 2 di 2");
 }
 
+TEST_F(AnnualExport, CategoryLineShowsTheBandLarge) {
+  const exports::AnnualHeading heading{"Categoria   -  144 MHz  -   Classifica annuale", "", RankingKind::Lp};
+  const Sheet sheet = exports::BuildAnnualSheet("Annuale", heading, {desk.Folders}, {}, {});
+  QStringList runs;
+  for (const TextRun& run : sheet.At(2, 1).Runs()) {
+    runs.append(QString("%1|%2 %3").arg(run.Text).arg(run.Font.Size).arg(run.Font.Color.name()));
+  }
+  EXPECT_THAT(runs,
+              ElementsAre("Categoria |10 #0000ff", "  -  144 MHz  -   |14 #0000ff", "Classifica annuale|10 #0000ff"));
+}
+
 TEST_F(AnnualExport, PagesHold35EntrantsAndBlocksFollowTheBandsOrder) {
   DepositBand(Category::Eu4, 71, 35, 36);
   Export(Category::Eu4);
@@ -114,11 +125,12 @@ TEST_F(AnnualExport, MissingRankingLeavesNoSheetAndNoPage) {
   EXPECT_THAT(Workbook(Category::Eu3).SheetNames(), ElementsAre("432-Annuale", "3LP-Annuale", "432-TUTTO"));
   EXPECT_THAT(PageOpeners(Category::Eu3), ElementsAre("Q1LP"));
 
+  for (const Category band : {Category::Eu2, Category::Eu4}) Export(band);  // their PDF files must not stay
   ExportWithout(Category::Eu2, "144");
   EXPECT_THAT(Workbook(Category::Eu2).SheetNames(), ElementsAre("2HP-Annuale", "2LP-Annuale"));
   ExportWithout(Category::Eu4, "1K3");
   EXPECT_THAT(Workbook(Category::Eu4).SheetNames(), ElementsAre("4HP-Annuale", "4LP-Annuale", "4EU-TUTTO"));
-  EXPECT_THAT(desk.List("", "*.pdf"), ElementsAre(HasText("432")));
+  EXPECT_THAT(desk.Snapshot().keys().filter(".pdf"), ElementsAre(HasText("432 Classifica"), HasText("432 Classifica")));
 
   ExportWithout(Category::Eu3, "*");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("FILE NON SALVATO")));
@@ -162,8 +174,8 @@ TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
   }
 }
 
-TEST_F(AnnualExport, EarlierStyleHasAShorterFirstPageAndItsNotes) {
-  Sheet sheet("old");
+TEST_F(AnnualExport, AlternativeStyleHasAShorterFirstPageAndItsNotes) {
+  Sheet sheet("Annuale");
   for (int place = 1; place <= 66; ++place)
     sheet.SetValue({place + exports::kTitleRows, 1}, static_cast<double>(place));
   sheet.SetValue("G3", QString("Info : here"));

@@ -39,7 +39,9 @@ class AnnualExport {
     Transaction published(platform_.Disk);
     RunStage(plan_.WholeBand, [&] { PublishWholeBand(published); });
     request_.ShowSteps(plan_.Steps, plan_.Steps);
-    request_.ShowStatus(" Eliminazione fogli vuoti");
+    for (const char* status : {" Eliminazione fogli vuoti in corso....", " Eliminazione fogli vuoti"}) {
+      request_.ShowStatus(status);
+    }
     const QString name = title_ + ".xlsx";
     AtLine(5005, [&] { published.WriteBytes(JoinPath(folder_, name), XlsxBytes(workbook_)); });
     AtLine(3120, [&] { published.Copy(JoinPath(folder_, name), JoinPath(contest_.Folders.ProgramDir(), name)); });
@@ -84,17 +86,31 @@ class AnnualExport {
 
   void PublishWholeBand(Transaction& published) {
     const bool hasGeneral = SheetOf(RankingKind::General) != nullptr;
-    if (!hasGeneral && !plan_.KeepsEmptyWholeBand) return;
     std::vector<const Sheet*> blocks;
     for (const RankingKind kind : plan_.Blocks) {
       if (hasGeneral && SheetOf(kind)) blocks.push_back(SheetOf(kind));
     }
-    workbook_.push_back(BuildAnnualWholeBandSheet(plan_.WholeBandName, contest_, blocks));
+    if (hasGeneral || plan_.KeepsEmptyWholeBand) {
+      workbook_.push_back(BuildAnnualWholeBandSheet(plan_.WholeBandName, contest_, blocks));
+    }
+    request_.ShowSteps(plan_.StepBeforePdf, plan_.Steps);
 
-    if (blocks.empty() || !(request_.PdfWanted || plan_.AlwaysKeepsPdf)) return;
-    const QByteArray pdf = PdfBytes(workbook_.back(), title_);
-    published.WriteBytes(JoinPath(folder_, title_ + ".pdf"), pdf);
-    if (request_.PdfWanted) published.WriteBytes(JoinPath(contest_.Folders.ProgramDir(), title_ + ".pdf"), pdf);
+    const QStringList pdfFiles = PdfFiles();
+    if (blocks.empty()) {
+      // There is nothing to print, and a file left by an export before this one would pass for its result.
+      for (const QString& path : pdfFiles) published.Remove(path);
+    } else if (!pdfFiles.isEmpty()) {
+      const QByteArray pdf = PdfBytes(workbook_.back(), title_);
+      for (const QString& path : pdfFiles) published.WriteBytes(path, pdf);
+    }
+  }
+
+  QStringList PdfFiles() const {
+    const QString name = title_ + ".pdf";
+    QStringList paths;
+    if (request_.PdfWanted || plan_.AlwaysKeepsPdf) paths.append(JoinPath(folder_, name));
+    if (request_.PdfWanted) paths.append(JoinPath(contest_.Folders.ProgramDir(), name));
+    return paths;
   }
 
   QString FailureText(const RunError& error) const {

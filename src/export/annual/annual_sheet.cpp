@@ -15,8 +15,9 @@ constexpr int kPrintScale = 88;
 
 std::vector<SheetColumn> AnnualColumns() {
   std::vector<SheetColumn> columns{{"n°", 4, Align::Center}, {"Call", 12, Align::Left}};
-  for (const QString& month : MonthNames())
+  for (const QString& month : MonthNames()) {
     columns.push_back({month.left(1) + month.mid(1).toLower(), 9, Align::Right});
+  }
   columns.insert(
       columns.end(),
       {{"Moltiplier", 9, Align::Center}, {"Punti mesi", 12, Align::Right}, {"Total Score", 12, Align::Right}});
@@ -57,11 +58,9 @@ void WriteAnnualBanner(Sheet& sheet, const QString& contestYear) {
 }
 
 // The category line: the band large, between the small words "Categoria" and "Classifica annuale".
-void Macro2(Sheet& sheet, const QString& line) {
-  constexpr int kBandStart = 11;
-  const int bandEnd = static_cast<int>(line.indexOf("Classifica"));
-  sheet.SetCharacterFont("A2", 1, static_cast<int>(line.size()), {.Size = 10});
-  sheet.SetCharacterFont("A2", kBandStart, bandEnd - kBandStart + 1, {.Size = 14});
+void Macro2(Sheet& sheet) {
+  sheet.SetCharacterFont("A2", 1, 10, {.Size = 10});
+  sheet.SetCharacterFont("A2", 29, 19, {.Size = 10});
 }
 
 void FormatTitleRows(Sheet& sheet, const AnnualHeading& heading) {
@@ -82,7 +81,7 @@ void FormatTitleRows(Sheet& sheet, const AnnualHeading& heading) {
   sheet.Merge("A2:Q2");
   sheet.SetFont("A2:Q2", {.Size = 14, .Color = colors.CategoryLine});
   sheet.SetFill("A2:Q2", colors.Behind);
-  Macro2(sheet, heading.CategoryLine);
+  Macro2(sheet);
 
   sheet.SetValue("A3", heading.InfoLine);
   sheet.Merge("A3:Q3");

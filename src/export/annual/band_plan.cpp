@@ -22,6 +22,7 @@ AnnualBandPlan Plan144() {
           .Blocks = {RankingKind::Hp, RankingKind::Lp},
           .WholeBand = {" 144 ANNUALE in corso.....", " 144 ANNUALE Fatto", 300, 13},
           .KeepsEmptyWholeBand = false,
+          .StepBeforePdf = 12,
           .Steps = 14,
           .FailureTag = " 101 excel  144 mhz Contatta l' autore del software_"};
 }
@@ -45,6 +46,7 @@ AnnualBandPlan Plan432() {
           .Blocks = {RankingKind::Hp, RankingKind::Lp},
           .WholeBand = {" 432 ANNUALE in corso.....", " 432 ANNUALE Fatto", 300, 10},
           .AlwaysKeepsPdf = true,
+          .StepBeforePdf = 8,
           .Steps = 10,
           .FailureTag = " 101 excel  432 mhz Contatta l' autore del software_"};
 }
@@ -68,6 +70,7 @@ AnnualBandPlan Plan1296() {
           .WholeBandName = "4EU-TUTTO",
           .Blocks = {RankingKind::General, RankingKind::Lp, RankingKind::Hp},
           .WholeBand = {" 1296 MHz  ANNUALE in corso.....", " 1296 MHz ANNUALE Fatto", 296, 5},
+          .StepBeforePdf = 4,
           .Steps = 6,
           .FailureTag = " 101 excel   1k3 mhz Contatta l' autore del software_"};
 }

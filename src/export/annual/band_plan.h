@@ -37,6 +37,7 @@ struct AnnualBandPlan {
   // Whether the band's folder gets its PDF file even when none was asked for.
   bool AlwaysKeepsPdf = false;
 
+  int StepBeforePdf;
   int Steps;
   QString FailureTag;
 };

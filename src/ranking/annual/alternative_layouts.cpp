@@ -1,4 +1,4 @@
-#include "ranking/annual/earlier_layouts.h"
+#include "ranking/annual/alternative_layouts.h"
 
 #include "ranking/annual/annual_row.h"
 

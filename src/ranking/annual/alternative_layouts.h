@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 
-// Readers for the layouts that the rankings had in earlier years. No step uses them at present.
+// Routines for rankings laid out in other columns, such as one by club section. No step calls them.
 namespace lumbo::ranking {
 
 struct NamedText {

@@ -1,4 +1,4 @@
-#include "export/annual/earlier_styles.h"
+#include "export/annual/alternative_styles.h"
 
 #include "export/annual/annual_sheet.h"
 

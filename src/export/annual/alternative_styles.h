@@ -2,7 +2,7 @@
 
 #include "platform/workbook/sheet.h"
 
-// The look and the notes that the annual sheets had in earlier years. No export uses them at present.
+// A second look for the annual sheets, and two notes to put under them. No export calls them.
 namespace lumbo::exports {
 
 // Rows 2 to 4.
