@@ -1,6 +1,6 @@
 #include "common/month.h"
-#include "export/annual/annual_sheet.h"
 #include "export/annual/alternative_styles.h"
+#include "export/annual/annual_sheet.h"
 #include "support/month_steps.h"
 #include "support/read_back.h"
 #include "support/scored_ranking.h"

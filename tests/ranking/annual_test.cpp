@@ -2,7 +2,7 @@
 
 #include "common/ranking_row.h"
 #include "common/ui/controls.h"
-#include "ranking/annual/earlier_layouts.h"
+#include "ranking/annual/alternative_layouts.h"
 #include "ranking/annual/merge.h"
 #include "support/desk.h"
 #include "support/scored_ranking.h"
@@ -48,7 +48,7 @@ TEST(AnnualMerge, EachStationHasOneRowInOrderOfFirstAppearance) {
 TEST(AnnualMerge, UnscoredRowShiftsNothingAndNoDigitIsLost) {
   AnnualMerge merge;
   EXPECT_FALSE(merge.AddMonth(0, {ranking_row::kHeader, Fit("Q1AAA", 122)}));
-  EXPECT_TRUE(merge.AddMonth(1, RankingOfScores({{"Q1AAA", 2648}}) << ""));
+  EXPECT_TRUE(merge.AddMonth(1, QStringList("") + RankingOfScores({{"Q1AAA", 2648}}) << ""));
   EXPECT_FALSE(merge.AddMonth(2, {}));
   ASSERT_THAT(Simplified(merge.Rows()), ElementsAre("Q1AAA 2648 1 2648 2648"));
   EXPECT_EQ(Field(merge.Rows()[0], {13, 16}), "          2648  ");
@@ -76,10 +76,10 @@ TEST(AnnualMerge, NoMonthIsOverdueUnlessTheContestMonthIsOfTheYear) {
   EXPECT_THAT(MonthsOverdue(missing, "MAGGIO  2024", "2024"), Each(false));
 }
 
-TEST(AnnualMerge, EarlierLayoutsAreRead) {
+TEST(AnnualMerge, AlternativeLayoutsAreRead) {
   Desk desk;
   const QString line = Fit(Fit("Q1AAA/P", 32) + "1234567", 76) + "   890 rest";
-  const QString path = desk.Path("old.txt");
+  const QString path = desk.Path("sections.txt");
   desk.WriteLines(path, {line});
   EXPECT_THAT(ReadMonthlyAltColumns(desk.Disk, path), ElementsAre(NamedText{"Q1AAA       ", "   890"}));
   EXPECT_THAT(ReadSectionLikeFile(desk.Disk, path), ElementsAre(NamedText{Fit("Q1AAA/P", 20), "1234567"}));

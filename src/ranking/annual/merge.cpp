@@ -53,7 +53,7 @@ bool AnnualMerge::AddMonth(int month, const QStringList& lines) {
   bool complete = !lines.isEmpty();
   QSet<QString> counted;
   for (const QString& row : lines.mid(1)) {
-    if (IsBlank(row)) continue;
+    if (IsBlank(row) || ranking_row::IsHeader(row)) continue;
     const QString score = FinalScoreOf(row);
     if (score.isEmpty()) complete = false;
     const QString call = TrimRight(StripPortableDesignator(ranking_row::CallOf(row)));

@@ -1,5 +1,7 @@
 #include "ranking/ui/annual_window.h"
 
+#include <QPrinterInfo>
+
 #include "common/ui/controls.h"
 #include "common/ui/repaint_clock.h"
 #include "common/version.h"
@@ -27,6 +29,7 @@ FT8_16_Excel_annuale::FT8_16_Excel_annuale(Platform& platform, Contest& contest)
     : Window(platform), contest_(contest), ui_(std::make_unique<Ui::FT8_16_Excel_annuale>()) {
   ui_->setupUi(this);
   setWindowTitle("L U M B O  FT8 - by Qx9vno " + VersionLabel + "   Classifiche Annuali  " + contest.ContestMonth);
+  ui_->List1->SetRows(QPrinterInfo::availablePrinterNames());  // for information only: the export needs no printer
   SetBackColor(ui_->ExcelOpen, platform.Computer.IsExcelRunning() ? kRed : kGreen);
 
   rows_[Category::Eu2] = {ui_->Opt_2EU,
