@@ -9,6 +9,9 @@
 #include "export/monthly/monthly_sheets.h"
 #include "export/monthly/title_block.h"
 #include "export/publishing.h"
+#include "generator/month.h"
+#include "support/check_steps.h"
+#include "support/month_steps.h"
 #include "support/read_back.h"
 #include "support/scored_rankings.h"
 #include "support/testing.h"
@@ -112,6 +115,35 @@ TEST_F(MonthlyExport, WritesTheWorkbookItsCopiesAndThePdfFiles) {
   const QStringList lastPage = Pdf("3EU").last();
   EXPECT_THAT(lastPage, Contains("1 Q1LP JN45 50 12 4 3600 3.300 1 L 2 4 11 44"));
   EXPECT_EQ(lastPage.last(), "FT8 2024 - 0.4.4 Data contest = 2024.03.13 pag. 2 di 2");
+}
+
+TEST_F(MonthlyExport, PublishesEveryEntrantOfTheExampleMonthWithTheExpectedScore) {
+  const generator::Month month = generator::Generate(generator::ExampleMonth());
+  generator::WriteInputs(month, desk.Folders.ProgramDir());
+  desk.Start();
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  for (const Category band : kCategories) CheckBand(desk, band, PlantedIn(month.Bands.at(static_cast<size_t>(band))));
+  for (const Category band : kCategories) ScoreBand(desk, band);
+  ExportMonth(desk);
+  ASSERT_THAT(desk.LastMessage(), HasText(kSuccess));
+
+  for (const generator::BandMonth& band : month.Bands) {
+    QStringList lines;
+    for (const QStringList& page : Pdf(band.Category)) lines += page;
+    for (const generator::Log& log : band.Logs) {
+      const generator::Station& owner = log.Owner;
+      std::vector<generator::PlantedError> errors = band.Errors;
+      std::erase_if(errors, [&](const generator::PlantedError& error) { return error.Owner != owner.Call; });
+      const generator::Result result = generator::ExpectedResult(log, errors);
+      const QString start = QString(" %1 %2 %3 %4 ").arg(owner.Call, owner.Square()).arg(owner.Watts).arg(result.Qsos);
+      const QString end = QString(" %1 %2 ").arg(result.ValidSquares).arg(result.Qsos - result.Errors) +
+                          ItalianNumber(result.FinalScore);
+      const QStringList rows = lines.filter(start);
+      EXPECT_THAT(rows, SizeIs(band.Category == "4EU" ? 2 : 1)) << start.toStdString();
+      EXPECT_THAT(rows, Each(testing::AllOf(HasText(owner.IsHighPower() ? " H " : " L "), HasText(end))));
+    }
+  }
 }
 
 TEST_F(MonthlyExport, SheetHoldsWholeFieldsAndNeverAFormula) {

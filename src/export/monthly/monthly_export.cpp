@@ -85,6 +85,7 @@ class MonthlyBuild {
     const Stage& stage = kStages[category].WholeBand;
     const QString& code = Info(category).Code;
     ShowStart(category, " Tutti");
+    progress_.SheetRows(0, 1);
     if (result_.HasRanking[category]) Add(BuildWholeBandSheet(ContextOf(category), workbook_));
     progress_.Status(' ' + code + " TUTTO Fatto");
     if (result_.HasRanking[category]) {
@@ -94,6 +95,7 @@ class MonthlyBuild {
                              PdfBytes(workbook_.back(), title));
       });
     }
+    progress_.SheetRows(1, 1);
     progress_.Step(stage.Step);
   }
 
