@@ -1,5 +1,5 @@
+#include <QTest>
 #include <QTimer>
-#include <QtCore/qtestsupport_core.h>
 
 #include "common/ranking_row.h"
 #include "common/ui/controls.h"
@@ -205,6 +205,21 @@ TEST_F(Multipliers, AnEmptyPowerClassIsClosedAtOnceAndASubCategoryIsInNeither) {
   EXPECT_THAT(desk.ReadLines(File(RankingKind::Hp)), ElementsAre(ranking_row::kHeader));
 }
 
+TEST_F(Multipliers, AHandEditedRankingLosesNoEntrantAndGainsNone) {
+  EnterThree();
+  desk.WriteLines(File(), {general[0], TrimRight(general[1]), "  ", general[2].chopped(1), Blanks(122), general[3]});
+  OpenGeneral();
+  ScoreAndSave();
+  for (const char* button : {"HP2EU", "LP2EU"}) {
+    Open(button);
+    ScoreAndSave();
+  }
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_THAT(Scores(), ElementsAre("Q1BBB/P 9", "Q1CCC 4", "Q1AAA 2"));
+  EXPECT_THAT(Scores(RankingKind::Hp), ElementsAre("Q1BBB/P 9", "Q1CCC 4"));
+  EXPECT_THAT(Scores(RankingKind::Lp), ElementsAre("Q1AAA 2"));
+}
+
 TEST_F(Multipliers, ErrorsCanBeLeftOutOfTheScore) {
   EnterThree();
   OpenGeneral();
@@ -217,9 +232,11 @@ TEST_F(Multipliers, ErrorsCanBeLeftOutOfTheScore) {
   EXPECT_THAT(Texts({"Check_squares", "T_err", "extra_totale"}), ElementsAre("Squares totali", "0", "12"));
   desk.Click("Ordina_salva_cla");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("NON HAI TERMINATO")));
+  desk.Disk.AppendLines(desk.Folders.StoreFile(band, Store::QsoSum), {QString(sum.last()).replace("JN58", "JO50")});
+  QTest::mouseClick(desk.Find<QWidget>("Check_squares"), Qt::LeftButton);
   desk.ClickRow("listacall", 0);
   EXPECT_THAT(Texts({"extra_totale", "squares", "evidenzia"}), ElementsAre("", "0", ""));
-  EXPECT_THAT(Scores(), ElementsAre("Q1AAA", "Q1BBB/P", "Q1CCC 12"));
+  EXPECT_THAT(Scores(), ElementsAre("Q1AAA", "Q1BBB/P", "Q1CCC 16"));
 }
 
 TEST_F(Multipliers, AScoredRankingIsInOrderEvenIfItIsNeverSaved) {

@@ -24,6 +24,13 @@ bool IsRanking(Prompts& prompts, const QStringList& lines) {
   return false;
 }
 
+// Without the header, and without the blank lines that a hand edit may leave.
+QStringList EntrantRows(const QStringList& lines) {
+  QStringList rows = lines.mid(1);
+  rows.removeIf(IsBlank);
+  return rows;
+}
+
 bool AwaitsCheck(const QString& row) {
   constexpr Column kCheckColumns{ranking_row::kErrors.First, 8};
   return row.size() >= kCheckColumns.Last() && IsBlank(FieldView(row, kCheckColumns));
@@ -53,7 +60,7 @@ bool SplitByPower(Platform& platform, const Contest& contest, Category category)
     if (!IsRanking(platform.Operator, lines)) return false;
     Transaction change(platform.Disk);
     for (const RankingKind powerClass : {RankingKind::Hp, RankingKind::Lp}) {
-      const QStringList ranking = lines.first(1) + RowsOfPowerClass(lines.sliced(1), powerClass);
+      const QStringList ranking = lines.first(1) + RowsOfPowerClass(EntrantRows(lines), powerClass);
       AtLine(kSplitWrite, [&] { change.WriteLines(contest.RankingFile(category, powerClass), ranking); });
     }
     change.Commit();
@@ -76,8 +83,7 @@ FinalRanking::State FinalRanking::LoadRanking() {
   if (!lines) return state_;
   if (!IsRanking(platform_.Operator, *lines)) return state_ = State::Corrupt;
 
-  QStringList rows = lines->sliced(1);
-  rows.removeAll(QString());
+  QStringList rows = EntrantRows(*lines);
   entrantCount_ = rows.size();
   if (std::any_of(rows.begin(), rows.end(), AwaitsCheck)) {
     platform_.Operator.Tell(

@@ -34,7 +34,7 @@ RankingKind PowerClassOf(QStringView row) {
 QStringList RowsOfPowerClass(const QStringList& rows, RankingKind powerClass) {
   QStringList chosen;
   for (const QString& row : rows) {
-    if (FieldView(row, ranking_row::kSubCategory) == u" " && PowerClassOf(row) == powerClass) chosen.append(row);
+    if (IsBlank(FieldView(row, ranking_row::kSubCategory)) && PowerClassOf(row) == powerClass) chosen.append(row);
   }
   return chosen;
 }

@@ -25,7 +25,8 @@ Entrant EntrantOf(QStringView row);
 
 // Hp above 100 W, else Lp.
 RankingKind PowerClassOf(QStringView row);
-// The rows of one power class. A row of a sub-category belongs to neither.
+// The rows of one power class. A row of a sub-category belongs to neither; one that ends before the column of the mark,
+// because an editor has stripped its last blanks, is of no sub-category.
 QStringList RowsOfPowerClass(const QStringList& rows, RankingKind powerClass);
 
 struct WorkedQso {

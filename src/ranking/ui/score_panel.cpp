@@ -16,7 +16,7 @@ ScorePanel::ScorePanel(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
     ui_->Check_squares->setText(ticked ? "Squares totali validi" : "Squares totali");
     emit RescoreRequested();
   });
-  connect(ui_->Check_squares, &QPushButton::clicked, this, &ScorePanel::RescoreRequested);
+  connect(ui_->Check_squares, &ClickableLabel::Clicked, this, &ScorePanel::RescoreRequested);
 }
 
 ScorePanel::~ScorePanel() = default;
