@@ -1,3 +1,4 @@
+#include "check/log_check/corrections.h"
 #include "check/log_check/locator_doubts.h"
 #include "check/log_check/not_in_log.h"
 #include "check/log_check/tally.h"
@@ -67,6 +68,14 @@ TEST(LocatorDoubts, APortableEntrantDeclaresForItsCall) {
       Examined({{"Q1AAA", {{"Q2BBB"}}}, {"Q3CCC", {{"Q2BBB", "JN56MM"}}}, {"Q2BBB/P", {}, "JN57MM"}});
   EXPECT_EQ(ExamineDoubt(log, FindLocatorDoubts(log).at(0)).DeclarationNote,
             "Locator dichiarato da : Q2BBB/P     JN57MM");
+}
+
+TEST(LocatorDoubts, WithoutAnyEvidenceTheQuestionCanStillBeCancelled) {
+  ScriptedPrompts prompts;
+  prompts.Inputs = {"", "*", "jn45kl"};
+  EXPECT_FALSE(CorrectDoubtLocator(prompts, {}, {}) || CorrectDoubtLocator(prompts, {}, {}));
+  EXPECT_EQ(CorrectDoubtLocator(prompts, {}, {}).value().Correct, "JN45MM      ");
+  EXPECT_THAT(prompts.Said, Each(" Scrivi il LOCATORE esatto 2"));
 }
 
 QStringList TimeRows(const QString& own, const QStringList& others) {

@@ -9,7 +9,6 @@ namespace lumbo::test {
 namespace {
 
 namespace report = logs::error_report;
-using generator::ErrorKind;
 
 const QString kMonth = QStringLiteral("MARZO 2024");
 
@@ -197,6 +196,10 @@ TEST_F(LogCheck, ACallIsPenalisedOnceWhateverBecomesOfTheReport) {
   Decide("conferma_errore");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Il file è protetto da scrittura , accesso negato."));
   desk.Unblock(Report());
+  desk.Disk.BeforeChange = [](const QString&) { throw RunError(33); };
+  Decide("conferma_errore", {"JN55"});
+  EXPECT_THAT(desk.LastMessage(), HasText(" si è verificato l'errore numero 33 alla riga 161  dovuto"));
+  desk.FailWritesTo("");
   Decide("conferma_errore", {"JN55"});
 
   desk.Disk.Remove(Report());
@@ -294,6 +297,13 @@ TEST_F(LogCheck, ACheckedLogKeepsItsReportUnlessItIsCheckedAgain) {
   desk.Unblock(StoreFile(Store::QsoSum));
   EXPECT_TRUE(IsOver() && desk.Snapshot() == checked);
 
+  desk.Operator.Answers = {Answer::Yes};
+  Begin();
+  Decide("conferma_errore");
+  desk.Click("exit");
+  EXPECT_TRUE(desk.Snapshot() == checked);
+
+  OpenBand(desk, Category::Eu2);
   desk.Operator.Answers = {Answer::Yes};
   Begin();
   EXPECT_THAT(desk.LastMessage(), HasText(" A T T E N Z I O N E  il report degli errori è stato cancellato"));

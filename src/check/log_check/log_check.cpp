@@ -1,5 +1,6 @@
 #include "check/log_check/log_check.h"
 
+#include "check/attempt.h"
 #include "check/log_check/corrections.h"
 #include "check/log_check/messages.h"
 #include "common/ranking_row.h"
@@ -57,23 +58,20 @@ void LogCheck::MoveOn() {
 }
 
 void LogCheck::RunStage(QString (*failureText)(const RunError&), const std::function<void()>& work) {
-  const auto abandon = [&] {
-    Enter(Stage::Failed);
-    try {
-      recorder_.RestoreReport();
-    } catch (const RunError& error) {
-      platform_.Operator.Tell(StartFailureText(error));
-    }
-  };
   try {
     work();
   } catch (const RunError& error) {
     platform_.Operator.Tell(failureText(error));
-    abandon();
+    Abandon();
   } catch (const ProgramEnd&) {
-    abandon();
+    Abandon();
     throw;
   }
+}
+
+void LogCheck::Abandon() {
+  Enter(Stage::Failed);
+  Attempt(platform_.Operator, AuthorTag("  29"), [&] { AtLine(5, [&] { recorder_.RestoreReport(); }); });
 }
 
 void LogCheck::Skip() {

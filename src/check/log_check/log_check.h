@@ -56,6 +56,8 @@ class LogCheck {
   void AcceptAllUniqueQsos();
   // Gives up the rest of the check: the row is to be stored as not checked.
   void Skip();
+  // Gives up the check without a row. A log that was checked before gets its error report back.
+  void Abandon();
 
   Stage CurrentStage() const { return stage_; }
   const logs::Station& Station() const { return station_; }

@@ -17,6 +17,9 @@ CheckRun::CheckRun(Platform& platform, Contest& contest, logs::Roster& roster, F
       uniquePanel_(new UniquePanel(platform, window, std::bind_front(&CheckRun::Run, this))),
       errorList_(platform, controls_.List_errori, locatorPanel_->ErrorListButton(), uniquePanel_->ErrorListButton()) {
   files_.OnReading = std::bind_front(&CheckRun::ShowWait, this);
+  connect(&window, &FT8_02_Controlli::CheckDropped, this, [this] {
+    if (check_) check_->Abandon();
+  });
   connect(&window, &FT8_02_Controlli::CheckClosed, this, &CheckRun::Close);
   connect(&window, &FT8_02_Controlli::ResetAnswered, this,
           [this](int code) { locatorPanel_->Times().ShowMessage(QString::number(code)); });
@@ -115,7 +118,8 @@ void CheckRun::ShowNewStage(Stage stage) {
 // The save closes the check: nothing may use it afterwards.
 void CheckRun::Finish(Stage before) {
   if (check_->CurrentStage() != Stage::Finished || before == Stage::Finished) return;
-  before == Stage::NotInLog ? window_.check_N_ric() : window_.UpdateRanking();
+  if (before == Stage::NotInLog) return window_.check_N_ric();
+  window_.UpdateRanking();
 }
 
 void CheckRun::cek_rst() {

@@ -81,6 +81,8 @@ class FT8_02_Controlli : public Window {
   void DeletionRequested(const QString& rankingPath);
 
   void CheckRequested(lumbo::Category category, const QString& row);
+  // The ranking is being put away, so a check that is still running will store nothing.
+  void CheckDropped();
   // The row was stored, or the ranking put away: whatever check was running is over.
   void CheckClosed();
   // Before the button's UpdateRanking.

@@ -99,6 +99,7 @@ void FT8_02_Controlli::ShowRanking(BandRanking ranking) {
 }
 
 void FT8_02_Controlli::PutRankingAway() {
+  emit CheckDropped();
   emit CheckClosed();
   AbandonCheck();
   ranking_.reset();

@@ -3,7 +3,6 @@
 #include <QEvent>
 
 #include "check/attempt.h"
-#include "common/locator.h"
 #include "common/ui/controls.h"
 #include "ui_unique_panel.h"
 
@@ -38,6 +37,7 @@ UniquePanel::UniquePanel(Platform& platform, FT8_02_Controlli& window, const Com
   ui_->Label7->installEventFilter(this);
   connect(ui_->OM_UN_ok, &QPushButton::clicked, this, BeepTwice);
   connect(&window.TwoLogs(), &TwoLogView::Closed, ui_->vis_err2, &QWidget::show);
+  connect(&window, &FT8_02_Controlli::RankingSaved, this, [this] { SetBackColor(ui_->messaggio_locatore, kLightRed); });
 
   Handlers handlers(platform, this);
   handlers.OnClick(ui_->nasondi, AuthorTag("  31"), [run] { run([](LogCheck& check) { check.Skip(); }); });
@@ -145,7 +145,8 @@ void UniquePanel::Show(const LogCheck& check) {
   window_.Searches().HideNotices();
   Arrange(stage);
   show();
-  stage == Stage::Unique ? ShowUniqueQsos(check) : ShowMissingQsos(check);
+  if (stage == Stage::Unique) return ShowUniqueQsos(check);
+  ShowMissingQsos(check);
 }
 
 void UniquePanel::PutAway() {
