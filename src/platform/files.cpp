@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/text_encoding.h"
+#include "platform/text_order.h"
 
 namespace lumbo {
 namespace {
@@ -90,11 +91,7 @@ QStringList Files::List(const QString& folder, const QString& pattern) {
     names.append(name);
     return true;
   });
-  std::sort(names.begin(), names.end(), [](const QString& left, const QString& right) {
-    const int order = left.compare(right, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : left < right;
-  });
-  return names;
+  return SortedIgnoringCase(std::move(names));
 }
 
 bool Files::HoldsFiles(const QString& folder, const QString& pattern) {

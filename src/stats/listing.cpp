@@ -1,22 +1,13 @@
 #include "stats/listing.h"
 
-#include <algorithm>
-
 #include "common/text.h"
+#include "platform/text_order.h"
 
 namespace lumbo::stats {
 
-QStringList Sorted(QStringList texts) {
-  std::sort(texts.begin(), texts.end());
-  std::stable_sort(texts.begin(), texts.end(), [](const QString& left, const QString& right) {
-    return left.compare(right, Qt::CaseInsensitive) < 0;
-  });
-  return texts;
-}
-
 QStringList SortedDistinct(QStringList texts) {
   texts.removeDuplicates();
-  return Sorted(std::move(texts));
+  return SortedIgnoringCase(std::move(texts));
 }
 
 QString Printed(qint64 number) { return SignColumn(number) + ' '; }

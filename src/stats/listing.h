@@ -5,8 +5,7 @@
 // How the statistics order and write what they list.
 namespace lumbo::stats {
 
-// Ascending without regard to letter case, then by code.
-QStringList Sorted(QStringList texts);
+// Each text once, in ascending order without regard to letter case.
 QStringList SortedDistinct(QStringList texts);
 
 // A number in a report: its sign column, its digits and a blank.

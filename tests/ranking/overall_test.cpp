@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "common/ranking_row.h"
+#include "platform/text_order.h"
 #include "ranking/overall/overall_lines.h"
 #include "support/desk.h"
 #include "support/testing.h"
@@ -177,11 +178,10 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
   const auto entry = [](const char* call, int score, size_t band) {
     return BandEntry(ScoredRow(call, score), kBands[band]);
   };
-  QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0),
+  const QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0),
                       entry("Q1B", 1, 4)};
-  SortEntries(entries);
   QStringList totals;
-  for (const QString& line : MergeEntries(entries))
+  for (const QString& line : MergeEntries(SortedIgnoringCase(entries)))
     totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
   EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
 

@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <algorithm>
-
 #include "common/ranking_row.h"
 #include "common/version.h"
 #include "platform/run_error.h"
@@ -41,12 +39,6 @@ QString BandEntry(const QString& row, const MicrowaveBand& band) {
   QString entry = Field(row, kCall) + band.Code;
   PutNumber(entry, kEntryScore, SignColumn(NumberField(row, ranking_row::kFinalScore) * band.Weight));
   return entry;
-}
-
-void SortEntries(QStringList& entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const QString& left, const QString& right) {
-    return left.compare(right, Qt::CaseInsensitive) < 0;
-  });
 }
 
 QStringList MergeEntries(const QStringList& entries) {

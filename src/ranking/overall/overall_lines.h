@@ -35,8 +35,6 @@ inline constexpr Column kCell432{13, 8}, kCell1296{21, 8}, kTotal{77, 8};
 bool HasFinalScore(QStringView row);
 // This and MergeEntries throw RunError for a number too wide for its cell.
 QString BandEntry(const QString& row, const MicrowaveBand& band);
-// By their text, ignoring case.
-void SortEntries(QStringList& entries);
 // One line for each call of the sorted entries: first the calls with several entries, then the others.
 QStringList MergeEntries(const QStringList& entries);
 

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/ranking_sort.h"
+#include "platform/text_order.h"
 #include "ranking/annual/deposit.h"
 #include "ranking/annual/merge.h"
 #include "ranking/overall/overall_lines.h"
@@ -96,7 +97,7 @@ bool OverallRanking::AddEntries(const MicrowaveBand& band, const QStringList& ro
   QStringList added;
   std::transform(rows.begin(), unscored, std::back_inserter(added),
                  [&](const QString& row) { return BandEntry(row, band); });
-  SortEntries(entries_ += added);
+  entries_ = SortedIgnoringCase(entries_ + added);
   if (unscored == rows.end()) return true;
   platform_.Operator.Tell(
       QString("alla classifica dei %1 NON sono stati calcolati i punti reali").arg(band.SpokenName));

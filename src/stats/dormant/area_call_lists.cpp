@@ -1,9 +1,9 @@
 #include "stats/dormant/area_call_lists.h"
 
 #include "logs/stores.h"
+#include "platform/text_order.h"
 #include "platform/transaction.h"
 #include "stats/call_area.h"
-#include "stats/listing.h"
 
 namespace lumbo::stats {
 namespace {
@@ -19,7 +19,7 @@ bool IsLoggedIn(QStringView line, const AreaChoice& choice) {
 QStringList WriteList(Transaction& change, const QString& path, const QStringList& calls) {
   QStringList distinct;
   QStringList marked;
-  for (const QString& call : Sorted(calls)) {
+  for (const QString& call : SortedIgnoringCase(calls)) {
     const bool repeats = !distinct.isEmpty() && Trim(distinct.last()) == Trim(call);
     if (!repeats) distinct.append(call);
     marked.append(call + (repeats ? " 0" : " 1"));

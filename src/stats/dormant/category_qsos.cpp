@@ -1,6 +1,7 @@
 #include "stats/dormant/category_qsos.h"
 
 #include "logs/stores.h"
+#include "platform/text_order.h"
 #include "platform/transaction.h"
 #include "stats/listing.h"
 
@@ -66,7 +67,7 @@ QStringList QsoReportLines(const CategoryQsos& qsos, const QString& category, co
 
 QStringList EntrantsExtract(QStringList entrants, const QString& category) {
   entrants.removeIf([&](const QString& line) { return FieldView(line, logs::entrants::kCategory) != category; });
-  return Sorted(std::move(entrants));
+  return SortedIgnoringCase(std::move(entrants));
 }
 
 }  // namespace
