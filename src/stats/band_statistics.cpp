@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/ranking_row.h"
+#include "platform/text_order.h"
 #include "stats/bands.h"
 #include "stats/listing.h"
 
@@ -74,14 +75,14 @@ QStringList CallsOnAir(const Library& library, const Entrants& entrants, bool li
   return calls;
 }
 
-QStringList ForeignStations(const Library& library) {
+QStringList ForeignQsos(const Library& library) {
   using logs::qso_library::kLocator, logs::qso_library::kWorked;
-  QStringList stations;
+  QStringList qsos;
   for (const LibraryEntry& qso : library) {
     if (qso.Worked.isEmpty() || IsItalian(qso.Worked)) continue;
-    stations.append(Field(qso.Line, {kWorked.First, kWorked.Width + kLocator.Width}));
+    qsos.append(Field(qso.Line, {kWorked.First, kWorked.Width + kLocator.Width}));
   }
-  return SortedDistinct(std::move(stations));
+  return SortedIgnoringCase(std::move(qsos));
 }
 
 AreaCounts CountActiveByArea(const QStringList& rankingRows, const ClubStations& clubs) {
@@ -111,7 +112,7 @@ BandActivity ComputeActivity(Category category, const QStringList& rankingRows, 
                         .DistinctLocators = DistinctWorked(library, LocatorPart::Locator),
                         .DistinctSquares = DistinctWorked(library, LocatorPart::Square),
                         .DistinctFields = DistinctWorked(library, LocatorPart::Field),
-                        .ForeignStations = ForeignStations(library),
+                        .ForeignQsos = ForeignQsos(library),
                         .AreaActiveCount = CountActiveByArea(rankingRows, clubs),
                         .LogsBySquare = CountBySquare(entrants),
                         .QsosBySquare = CountBySquare(library)};

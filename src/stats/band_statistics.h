@@ -36,7 +36,7 @@ struct BandActivity {
   QStringList DistinctLocators;
   QStringList DistinctSquares;
   QStringList DistinctFields;
-  QStringList ForeignStations;  // call and locator, as the library has them
+  QStringList ForeignQsos;  // the call and locator of each, as the library has them
 
   AreaCounts AreaActiveCount;
   SquareCounts LogsBySquare;

@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "platform/transaction.h"
 #include "stats/bands.h"
+#include "stats/listing.h"
 #include "stats/report.h"
 
 namespace lumbo::stats {
@@ -65,7 +66,7 @@ std::vector<WorkFile> WorkFiles(const Contest& contest, Category category, const
       {kWritingLocators, inWorkDir(band.Word + "loc_nodoppi.txt"), activity.DistinctLocators},
       {kWritingLocators, inWorkDir(band.Word + "sqr_" + band.Word + ".txt"), activity.DistinctSquares},
       {kWritingLocators, inWorkDir(band.Word + "fld_" + band.Word + ".txt"), activity.DistinctFields},
-      {kWritingForeignStations, inWorkDir(band.ForeignListName), activity.ForeignStations},
+      {kWritingForeignStations, inWorkDir(band.ForeignListName), SortedDistinct(activity.ForeignQsos)},
   };
 }
 
@@ -98,9 +99,9 @@ bool RunStatistics(Platform& platform, const Contest& contest, const std::functi
     for (const Category category : kCategories) {
       const BandStatistics statistics =
           ComputeBand(category, ReadStores(platform.Disk, contest, category), platform.Config.ClubStationTable);
+      show(statistics);
       RequireStoresOfTheMonth(platform.Operator, contest, statistics);
       WriteFiles(platform.Disk, contest, statistics);
-      show(statistics);
     }
     return true;
   } catch (const RunError& error) {

@@ -131,6 +131,7 @@ TEST_F(Overall, ABuildThatCannotFinishSaysWhyAndOffersNoSave) {
   EXPECT_THAT(desk.Rows("Lista_over"), SizeIs(1));
   PutRanking("24G", {ScoredRow("Q1AAA", 2'000'000)});
   EXPECT_THAT(build(), ElementsAre(HasText("numero: 6 in 150  cla_sing")));
+  desk.Screenshot("FT8_04_Overall", "overall_empty");
   PutRanking("24G", {ScoredRow("Q1AAA", 1)});
   QDir(desk.Path("Velbo_FT8/47G")).removeRecursively();
   EXPECT_THAT(build(), ElementsAre(HasText("numero: 76 in 160")));
@@ -165,6 +166,7 @@ TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
   desk.ClickRow("Lista_over", 4);
   EXPECT_THAT(desk.Rows("log_over"), ElementsAre("[REG1TEST;1]", "PCall=QB/Q1BBB"));
   EXPECT_FALSE(desk.IsEnabled("punteggi_orig"));
+  desk.Screenshot("FT8_04_Overall", "overall_log");
   desk.ClickRow("log_over", 0);
   EXPECT_TRUE(desk.IsEnabled("punteggi_orig") && !desk.IsVisible("log_over"));
   desk.ClickRow("Lista_over", 4);
@@ -179,7 +181,7 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
     return BandEntry(ScoredRow(call, score), kBands[band]);
   };
   const QStringList entries{entry("Q1B", 8, 2), entry("q1b", 1, 3), entry("Q1B", 3, 2), entry("Q1B/P", 1, 0),
-                      entry("Q1B", 1, 4)};
+                            entry("Q1B", 1, 4)};
   QStringList totals;
   for (const QString& line : MergeEntries(SortedIgnoringCase(entries)))
     totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));

@@ -83,7 +83,8 @@ TEST_F(Statistics, ASkippedBandKeepsNothingOfAnEarlierRun) {
   EXPECT_EQ(Texts(kTotals, "144"), "|0|0||0|0|0|0");
   EXPECT_EQ(Texts(kTotals, "432") + Texts(kClasses, "432"), "6||||||||||||");
   EXPECT_EQ(Cell("Grid_italia", 15, 2)->text() + Cell("Grid_estero", 1, 2)->text(), "");
-  EXPECT_FALSE(desk.IsVisible("Lista_sqr_fld_loc"));
+  EXPECT_THAT(desk.Rows("Lista_sqr_fld_loc"), IsEmpty());
+  EXPECT_EQ(desk.Color("field_onair_432_tot"), kWhite);
   EXPECT_THAT(desk.ReadLines(kReport144), SizeIs(14));
   EXPECT_THAT(desk.ReadLines(kReport432), SizeIs(4));
   EXPECT_FALSE(desk.Exists("Velbo_FT8/3EU/TUTTI I COUNTRY FT8.est"));
@@ -96,6 +97,7 @@ TEST_F(Statistics, QsosWithoutEntrantsStopTheRunAndWithoutRankingTheProgram) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" errore imprevisto numero: 53 nella linea : 3062   15 calcola qso. "
                                                "Contatta l' autore del software_0.4.4"));
   EXPECT_EQ(desk.Color("pict2"), kRed);
+  EXPECT_EQ(Texts(kTotals, "432"), "6|5|1900|4.850|4|3|4|5");
 
   desk.Disk.Remove(RankingFile(Category::Eu3));
   desk.Click("calcola_qso");
@@ -148,6 +150,19 @@ TEST_F(Statistics, ATotalListsItsValues) {
   EXPECT_FALSE(desk.IsVisible("Lista_sqr_fld_loc") || desk.Exists("Velbo_FT8/432_fld.fld"));
 }
 
+TEST_F(Statistics, ARunLeavesTheForeignQsosInAnOpenList) {
+  PutBand(Category::Eu2);
+  desk.Disk.AppendLines(StoreFile(Category::Eu2, Store::QsoLibrary), {QsoLine("IT9QQB/P", "EA3QQC", "JN00MM", 1200)});
+  ClickLabel("field_onair_144_tot");
+  desk.Click("calcola_qso");
+  desk.Screenshot("FT8_09_statistica", "statistics_foreign");
+  EXPECT_TRUE(desk.IsVisible("Lista_sqr_fld_loc"));
+  EXPECT_THAT(desk.Rows("Lista_sqr_fld_loc"),
+              ElementsAre("4X1QQE      KM72MM", "EA3QQC      JN00MM", "EA3QQC      JN00MM", "F4QQD       JN45AA"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU Solo i call esteri.est"),
+              ElementsAre("4X1QQE      KM72MM", "EA3QQC      JN00MM", "F4QQD       JN45AA"));
+}
+
 TEST_F(Statistics, TheDxTellsItsOwner) {
   PutBand(Category::Eu3);
   ClickLabel("dx_432_tot");
@@ -171,6 +186,7 @@ TEST_F(Statistics, TheChartShowsOneBandAtATime) {
     desk.Click("Grafici");
     EXPECT_EQ(desk.Text("Label29"), label);
   }
+  desk.Screenshot("FT8_09_statistica", "statistics_chart_opened");
   const auto chartOf = [&](const char* option) {
     desk.Click(option);
     desk.Click("elabora");

@@ -56,13 +56,14 @@ TotalsMatrix::TotalsMatrix(Platform& platform, const Contest& contest, Ui::FT8_0
 
 void TotalsMatrix::Clear() {
   hasDx_ = {};
+  list_->Clear();
   for (const Category category : kCategories) {
     const Row& row = rows_[category];
     for (QLabel* total : QList<QLabel*>{row.Qsos, row.OnAir, row.Dx, row.Kilometres, row.Countries}) total->clear();
     for (QLabel* total : row.Worked) total->clear();
     for (QLabel* total : row.DistanceClasses) total->clear();
     SetBackColor(row.Dx, kWhite);
-    CloseList(category);
+    RemoveHighlight(category);
   }
 }
 
@@ -83,6 +84,7 @@ void TotalsMatrix::Show(const BandStatistics& statistics) {
   for (size_t index = 0; index < row.DistanceClasses.size(); ++index) {
     ShowCount(row.DistanceClasses[index], activity.QrbClassCount.at(index));
   }
+  list_->SetRows(activity.ForeignQsos);
 }
 
 void TotalsMatrix::ShowList(Category category, LocatorPart part) {
@@ -96,8 +98,12 @@ void TotalsMatrix::ShowList(Category category, LocatorPart part) {
 }
 
 void TotalsMatrix::CloseList(Category category) {
-  const Row& row = rows_[category];
   list_->hide();
+  RemoveHighlight(category);
+}
+
+void TotalsMatrix::RemoveHighlight(Category category) {
+  const Row& row = rows_[category];
   for (QLabel* total : row.Worked) SetBackColor(total, kWhite);
   SetBackColor(row.Band, kWhite);
 }

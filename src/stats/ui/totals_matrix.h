@@ -27,8 +27,9 @@ class TotalsMatrix : public QObject {
  public:
   TotalsMatrix(Platform& platform, const Contest& contest, Ui::FT8_09_statistica& form);
 
-  // Empties every total and closes the list.
+  // Empties every total and the list, and takes the highlights off.
   void Clear();
+  // The band's foreign QSOs go into the list, which stays open or closed as it is.
   void Show(const BandStatistics& statistics);
 
  private:
@@ -47,6 +48,7 @@ class TotalsMatrix : public QObject {
 
   void ShowList(Category category, LocatorPart part);
   void CloseList(Category category);
+  void RemoveHighlight(Category category);
   void ShowDxOwner(Category category);
 
   Platform& platform_;
