@@ -95,7 +95,7 @@ void WriteFiles(Files& files, const Contest& contest, const BandStatistics& stat
 }  // namespace
 
 bool RunStatistics(Platform& platform, const Contest& contest, const std::function<void(const BandStatistics&)>& show) {
-  try {
+  return Attempt(platform.Operator, "   15 calcola qso. Contatta l' autore del software_", [&] {
     for (const Category category : kCategories) {
       const BandStatistics statistics =
           ComputeBand(category, ReadStores(platform.Disk, contest, category), platform.Config.ClubStationTable);
@@ -103,12 +103,7 @@ bool RunStatistics(Platform& platform, const Contest& contest, const std::functi
       RequireStoresOfTheMonth(platform.Operator, contest, statistics);
       WriteFiles(platform.Disk, contest, statistics);
     }
-    return true;
-  } catch (const RunError& error) {
-    platform.Operator.Tell(
-        UnexpectedErrorText(error, "   15 calcola qso. Contatta l' autore del software_", " nella linea : "));
-    return false;
-  }
+  });
 }
 
 }  // namespace lumbo::stats

@@ -129,10 +129,9 @@ bool OverallRanking::Save() {
       AtLine(300, [&] { files.Remove(depositCopy); });
     }
   } catch (const RunError& error) {
-    platform_.Operator.Tell(
-        error.Number == kFileNotFound
-            ? " nessuna classifica da stampare"
-            : UnexpectedErrorText(error, "     Contatta l' autore del software_", " nella linea : "));
+    platform_.Operator.Tell(error.Number == kFileNotFound
+                                ? " nessuna classifica da stampare"
+                                : UnexpectedErrorText(error, "     Contatta l' autore del software_", kAtLineWords));
     return false;
   }
   RemoveSubCategoryFiles();

@@ -116,11 +116,8 @@ void FT8_04_Overall::CloseLog() {
 }
 
 void FT8_04_Overall::Exit(const QString& lineWords, const QString& tag) {
-  try {
-    ranking_.RemoveWorkFiles();
-  } catch (const RunError& error) {
-    platform_.Operator.Tell(UnexpectedErrorText(error, tag, lineWords));
-  }
+  const auto cleanUp = [this] { ranking_.RemoveWorkFiles(); };
+  Attempt(platform_.Operator, tag, cleanUp, lineWords);
   Leave();
 }
 
