@@ -90,6 +90,7 @@ void Desk::Launch() {
   ended_ = false;
   application_ = std::make_unique<app::Application>(Services, Folders.ProgramDir());
   application_->Start();
+  AfterAction();
 }
 
 void Desk::Start(const QString& month) {
@@ -131,34 +132,43 @@ void Desk::ClickHidden(const QString& name) {
   if (ended_) Refuse("The program has ended before ", name);
   if (!IsEnabled(name)) Refuse("Disabled: ", name);
   QAction* const item = AsMenuItem(FindObject(name));
-  if (!item) return Find<QAbstractButton>(name)->click();
-  if (item->isVisible()) return item->trigger();
-  item->setVisible(true);
-  item->trigger();
-  item->setVisible(false);
+  if (!item) {
+    Find<QAbstractButton>(name)->click();
+  } else if (item->isVisible()) {
+    item->trigger();
+  } else {
+    item->setVisible(true);
+    item->trigger();
+    item->setVisible(false);
+  }
+  AfterAction();
 }
 
 void Desk::ClickRow(const QString& list, int row) {
   if (!IsVisible(list) || !IsEnabled(list)) Refuse("Hidden or disabled: ", list);
   auto* const view = Find<QAbstractItemView>(list);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowCentre(view, row));
+  AfterAction();
 }
 
 void Desk::DoubleClickRow(const QString& list, int row) {
   ClickRow(list, row);
   auto* const view = Find<QAbstractItemView>(list);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, RowCentre(view, row));
+  AfterAction();
 }
 
 void Desk::Press(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (!IsVisible(name) || !IsEnabled(name)) Refuse("Hidden or disabled: ", name);
   QTest::keyClick(Find<QWidget>(name), key, modifiers);
+  AfterAction();
 }
 
 void Desk::Type(const QString& name, const QString& text) {
   Press(name, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) return Press(name, Qt::Key_Delete);
   QTest::keyClicks(Find<QWidget>(name), text);
+  AfterAction();
 }
 
 QString Desk::Text(const QString& name) const {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -102,6 +103,8 @@ class Desk {
   // What the program is given; change its Config before a start.
   Platform Services;
   const FolderTree Folders;
+  // Called after each start, click and key. It may throw to stop whoever is working at the desk.
+  std::function<void()> AfterAction = [] {};
 
  private:
   std::unique_ptr<app::Application> application_;

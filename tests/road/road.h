@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "generator/month.h"
+#include "support/desk.h"
+
+// A month's whole work, from an empty program folder to the published year, as a list of legs.
+namespace lumbo::test {
+
+struct Leg {
+  QString Name;
+  // The step's item in the menu. A leg without one starts the program itself; the others lead from the main window
+  // back to it.
+  QString MenuItem;
+  std::function<void(Desk&)> Work;
+  // Whether the program is telling the operator, by a message, a tick or a colour, that the work has succeeded.
+  std::function<bool(Desk&)> ShowsSuccess;
+};
+
+// The check confirms the month's planted errors and accepts the rest. The inputs must be in the program folder.
+std::vector<Leg> RoadOf(const generator::Month& month);
+
+Category CategoryOf(const generator::BandMonth& band);
+
+// Starts the program and accepts the month that it proposes. Refused logs would keep it from starting, so they are
+// first carried to another folder.
+void Restart(Desk& desk);
+// Leaves whatever window is open by its own exit, without saving.
+void ReturnToMenu(Desk& desk);
+
+using FileSet = QMap<QString, QByteArray>;
+// Puts the files of a Desk::Snapshot on a fresh desk.
+void Restore(Desk& desk, const FileSet& files);
+
+}  // namespace lumbo::test
