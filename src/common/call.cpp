@@ -13,10 +13,11 @@ constexpr qsizetype kLongestPrefix = 3;
 std::optional<QString> WithoutKnownAffix(const QString& call) {
   static const QStringList kPrefixes{"IV3", "IN3", "IS0", "IM0", "IX1", "IA5", "IT9", "I", "IK"};
   static const QStringList kSuffixes{"QRP", "P", "M", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  if (call.count(kStroke) != 1) return std::nullopt;
+  const qsizetype strokes = call.count(kStroke);
+  if (strokes != 1 && strokes != 2) return std::nullopt;
   const QStringList parts = call.split(kStroke);
-  if (kSuffixes.contains(parts.last(), Qt::CaseInsensitive)) return parts.first();
-  if (kPrefixes.contains(parts.first(), Qt::CaseInsensitive)) return parts.last();
+  if (kSuffixes.contains(parts[1], Qt::CaseInsensitive)) return parts.first();
+  if (strokes == 1 && kPrefixes.contains(parts.first(), Qt::CaseInsensitive)) return parts.last();
   return std::nullopt;
 }
 

@@ -16,7 +16,8 @@ QString MainPartOfCall(QStringView call);
 // The call with "/" for each of the signs that entrants write in its place: ( | @ _ \ -
 QString WithPlainStrokes(QString call);
 
-// Whether the call has two parts of which one is a well-known prefix or suffix: IV3/, IT9/, /P, /QRP, /7 and the like.
+// Whether the call has two parts of which one is a well-known prefix or suffix: IV3/, IT9/, /P, /QRP, /7 and the like;
+// or three, with such a suffix in the middle: Q1AAA/5/P.
 bool HasKnownAffix(QStringView call);
 
 // The call that names a station's log: without its well-known prefix or suffix, or else its main part. The letter case

@@ -14,6 +14,7 @@ TEST(BaseCall, DropsOnlyAWholePrefixOrSuffix) {
       {"DL/M0CALL", "M0CALL"},  {"IV3/N0CALL/P", "N0CALL"},
       {"N0CALL(P)", "N0CALL"},  {"EA8\\N0CALL", "N0CALL"},
       {"A/B/C/D", ""},          {"/", ""},
+      {"Q1AAA/5/P", "Q1AAA"},   {"Q1AAA/P/QRP", "Q1AAA"},
   };
   for (const auto& [call, base] : cases) EXPECT_EQ(BaseCall(call), base) << call.toStdString();
 }
