@@ -17,13 +17,12 @@ bool LooksLikeCallArchive(const QByteArray& bytes) {
 
 class StartUp {
  public:
-  StartUp(Platform& platform, Contest& contest, logs::Roster& roster)
+  StartUp(Platform& platform, Contest& contest)
       : platform_(platform),
         files_(platform.Disk),
         operator_(platform.Operator),
         contest_(contest),
-        folders_(contest.Folders),
-        roster_(roster) {}
+        folders_(contest.Folders) {}
 
   StartUpReport Run() {
     report_.ProductName = AtLine(10, [&] { return CheckOperatingSystem(platform_); });
@@ -77,8 +76,8 @@ class StartUp {
 
   void ResumeWork() {
     ReadMonthFiles();
-    Try(2010, [&] { roster_.Entrants(); });
-    Try(3005, [&] { roster_.LibraryTotal(); });
+    ProbeStores(Store::Entrants, {{2010, 2020, 2030}});
+    ProbeStores(Store::TotalLibrary, {{3005, 3010, 3015}});
     Try(210, [&] {
       if (!LooksLikeCallArchive(files_.ReadBytesIfPresent(folders_.CallArchiveFile()).value_or(QByteArray()))) {
         operator_.Tell("Attenzione il file Lumbo_book.bin non è un file valido");
@@ -86,8 +85,9 @@ class StartUp {
     });
     Try(450, [&] { RefuseUnreviewedLogs(); });
     Try(460, [&] {
-      if (files_.HoldsFiles(folders_.WrongLogsDir()))
+      if (files_.HoldsFiles(folders_.WrongLogsDir())) {
         operator_.Tell("La cartella 'Log errati', contiene file. Verifica");
+      }
     });
     Try(470, [&] { SurveyFolders(); });
   }
@@ -102,6 +102,13 @@ class StartUp {
       }
     }
     contest_.MonthAssigned = true;
+  }
+
+  // The check reads these when it opens; that one is out of reach is better known before the day's work.
+  void ProbeStores(Store store, const PerCategory<int>& lines) {
+    for (const Category category : kCategories) {
+      Try(lines[category], [&] { files_.ReadBytesIfPresent(folders_.StoreFile(category, store)); });
+    }
   }
 
   [[noreturn]] void EndWithMonthMismatch(Category category) {
@@ -165,14 +172,11 @@ class StartUp {
   Prompts& operator_;
   Contest& contest_;
   const FolderTree& folders_;
-  logs::Roster& roster_;
   StartUpReport report_;
 };
 
 }  // namespace
 
-StartUpReport RunStartUp(Platform& platform, Contest& contest, logs::Roster& roster) {
-  return StartUp(platform, contest, roster).Run();
-}
+StartUpReport RunStartUp(Platform& platform, Contest& contest) { return StartUp(platform, contest).Run(); }
 
 }  // namespace lumbo::app

@@ -5,7 +5,6 @@
 #include "app/environment.h"
 #include "app/version_check.h"
 #include "common/contest.h"
-#include "logs/roster.h"
 #include "platform/platform.h"
 
 namespace lumbo::app {
@@ -30,7 +29,7 @@ struct StartUpReport {
 };
 
 // Everything that happens before the first window. Throws ProgramEnd where the program must not go on.
-StartUpReport RunStartUp(Platform& platform, Contest& contest, logs::Roster& roster);
+StartUpReport RunStartUp(Platform& platform, Contest& contest);
 
 inline const QString kStartUpTag = QStringLiteral(" Form input  ");
 

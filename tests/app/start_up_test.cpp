@@ -66,11 +66,14 @@ TEST_F(StartUp, WarningsDoNotStopIt) {
     desk.WriteLines(path, {});
   }
   desk.Block("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Block("Velbo_FT8/4EU/4EU partecipanti.par");
+  desk.Block("Velbo_FT8/3EU/3EUlibreria_totale.tot");
   desk.Computer.Excel.reset();
   desk.Launch();
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("N° err = 429  linea = 10"), HasText(" errore numero: 75 nella linea : 2010"),
-                          HasText("Lumbo_book.bin"), HasText("'Log errati'"), HasText("non è normale")));
+                          HasText(" nella linea : 2030"), HasText(" nella linea : 3010"), HasText("Lumbo_book.bin"),
+                          HasText("'Log errati'"), HasText("non è normale")));
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Mese"));
   EXPECT_EQ(desk.Text("FT8_01_input/Label_excel"), "Excel incompatibile");
 }

@@ -32,7 +32,7 @@ Application::Application(Platform& platform, const QString& programDir)
 void Application::Start() {
   handlers_.Run(kStartUpTag, [this] {
     try {
-      startUp_ = RunStartUp(platform_, contest_, roster_);
+      startUp_ = RunStartUp(platform_, contest_);
     } catch (const std::exception&) {
       main_.Present();  // the operator needs a window by which to leave
       throw;
@@ -49,7 +49,10 @@ void Application::Start() {
 void Application::OpenMonth(const QString& monthName, const QString& year) {
   AssignMonth(platform_, contest_, monthName, year);
   if (contest_.MonthAssigned) main_.setWindowTitle(MainCaption("   " + ContestName + contest_.ContestMonth));
-  if (startUp_.WorkDirExisted) steps_.GateByMonth();
+  // A failure here must not hold the operator in the month window, which has no way out.
+  if (startUp_.WorkDirExisted)
+    Attempt(
+        platform_.Operator, kMonthOkTag, [this] { steps_.GateByMonth(); }, " in : ");
   month_.hide();
   month_.setEnabled(false);
   main_.Present();

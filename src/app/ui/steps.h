@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "app/step_guards.h"
 #include "app/ui/main_window.h"
+#include "logs/roster.h"
 #include "logs/ui/insertion_step.h"
 
 namespace lumbo::check {
