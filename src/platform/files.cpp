@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
 
+#include "platform/disk_flush.h"
 #include "platform/text_encoding.h"
 #include "platform/text_order.h"
 
@@ -125,7 +127,9 @@ std::optional<QStringList> Files::ReadLinesIfPresent(const QString& path) {
 
 void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   Change(path, [&](const QString& resolved) {
-    if (flush == Flush::Later && !QFileInfo::exists(resolved)) return CreateWithoutWaiting(resolved, bytes);
+    if (kCanFlushLater && flush == Flush::Later && !QFileInfo::exists(resolved)) {
+      return CreateWithoutWaiting(resolved, bytes);
+    }
     AllowReplacing(resolved);
     QSaveFile file(resolved);
     Open(file, QIODevice::WriteOnly);
@@ -155,6 +159,18 @@ void Files::Move(const QString& from, const QString& to) {
     }
   });
   index_.DidChange(source);
+}
+
+void Files::FlushToDisk(const QStringList& paths) {
+  QMap<QString, QStringList> namesByFolder;
+  for (const QString& path : paths) {
+    const QString resolved = Resolve(path);
+    namesByFolder[FolderOf(resolved)].append(NameOf(resolved));
+  }
+  for (const QString& folder : namesByFolder.keys()) {
+    if (BeforeChange) BeforeChange(folder);
+    FlushFolder(folder, namesByFolder.value(folder));
+  }
 }
 
 void Files::AppendLines(const QString& path, const QStringList& lines) {

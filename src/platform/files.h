@@ -22,8 +22,8 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// Whether a write waits until the disk has the bytes, which takes milliseconds. Later is for a batch of files that can
-// be made again after a power cut, and holds for new files only: a file's predecessor is never put at risk.
+// Whether a write waits until the disk has the bytes, which takes milliseconds. Later is for a batch, which FlushToDisk
+// must end, and holds for new files only: a file's predecessor is never put at risk.
 enum class Flush { AtOnce, Later };
 
 // Every file operation of the program. Names and patterns match without regard to case. A failure throws RunError and
@@ -54,6 +54,10 @@ class Files {
   void Copy(const QString& from, const QString& to);
   // Moving a file onto itself does nothing.
   void Move(const QString& from, const QString& to);
+
+  // Returns once the disk has these files, which were written with Flush::Later. It counts as a change to each of
+  // their folders.
+  void FlushToDisk(const QStringList& paths);
 
   // Creates a missing file, and first ends a last line that a hand edit left open.
   void AppendLines(const QString& path, const QStringList& lines);

@@ -21,6 +21,7 @@ void Transaction::WriteBytes(const QString& path, const QByteArray& bytes, Flush
   Undo undo = Restoring(path);
   files_.WriteBytes(path, bytes, flush);
   undo_.push_back(std::move(undo));
+  if (flush == Flush::Later) unflushed_.append(path);
 }
 
 void Transaction::WriteLines(const QString& path, const QStringList& lines) { WriteBytes(path, EncodeLines(lines)); }
@@ -48,6 +49,11 @@ void Transaction::Remove(const QString& path) {
   Undo undo = Restoring(path);
   files_.Remove(path);
   undo_.push_back(std::move(undo));
+}
+
+void Transaction::Commit() {
+  files_.FlushToDisk(std::exchange(unflushed_, {}));
+  undo_.clear();
 }
 
 Transaction::Undo Transaction::Restoring(const QString& path) {

@@ -23,7 +23,8 @@ class Transaction {
   void Move(const QString& from, const QString& to);
   void Remove(const QString& path);
 
-  void Commit() { undo_.clear(); }
+  // First waits until the disk has whatever was written with Flush::Later, which may fail.
+  void Commit();
 
  private:
   using Undo = std::function<void()>;
@@ -32,6 +33,7 @@ class Transaction {
 
   Files& files_;
   std::vector<Undo> undo_;
+  QStringList unflushed_;
 };
 
 }  // namespace lumbo

@@ -2,6 +2,7 @@
 
 #include "platform/text_encoding.h"
 #include "prep/conversion.h"
+#include "prep/free_path.h"
 
 namespace lumbo::prep {
 namespace {
@@ -24,7 +25,7 @@ void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
   if (!log.RejectedQsos.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);
 
   const QByteArray bytes = EncodeLines(log.Lines);
-  const QString path = handOver.FreePath(JoinPath(FolderOf(adifPath), log.FileName), bytes);
+  const QString path = FreePath(disk, JoinPath(FolderOf(adifPath), log.FileName), bytes);
   handOver.Changes().WriteBytes(path, bytes, Flush::Later);
   handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines);
 }

@@ -1,12 +1,11 @@
 #include "prep/hand_over.h"
 
-#include <QRegularExpression>
-
 #include "common/edi.h"
 #include "common/failure.h"
 #include "common/text.h"
 #include "platform/text_encoding.h"
 #include "prep/failure_message.h"
+#include "prep/free_path.h"
 
 namespace lumbo::prep {
 namespace {
@@ -33,11 +32,6 @@ QByteArray WithSection(QStringList lines, const QString& section) {
   return EncodeLines(lines);
 }
 
-QString Numbered(const QString& path, int number) {
-  static const QRegularExpression kExtension(R"((\.\w{3})?\z)");
-  return QString(path).insert(path.indexOf(kExtension), QString(" (%1)").arg(number));
-}
-
 void ReportFailure(Prompts& prompts, const RunError& error) {
   if (error.Line == kCopying) {
     prompts.Tell(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :" +
@@ -58,7 +52,7 @@ std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree
     HandOver run(platform.Disk, folders, targetDir);
     gather(run);
     for (const Log& log : run.accepted_) AtLine(kTestingTarget, [&] { run.HandOn(log); });
-    run.changes_.Commit();
+    AtLine(kCopying, [&] { run.changes_.Commit(); });
     return std::move(run.report_);
   } catch (const RunError& error) {
     ReportFailure(platform.Operator, error);
@@ -86,14 +80,6 @@ void HandOver::Refuse(const QString& name, const QByteArray& bytes) {
   SetApart(name, bytes);
 }
 
-QString HandOver::FreePath(const QString& path, const QByteArray& bytes) {
-  QString candidate = path;
-  for (int number = 2; disk_.ReadBytesIfPresent(candidate).value_or(bytes) != bytes; ++number) {
-    candidate = Numbered(path, number);
-  }
-  return candidate;
-}
-
 void HandOver::HandOn(const Log& log) {
   if (!disk_.FolderExists(folders_.InboxDir())) throw RunError(kPathNotFound, log.SourceName);
   QString name = TargetName(log.Name);
@@ -103,7 +89,7 @@ void HandOver::HandOn(const Log& log) {
   const QString path = JoinPath(targetDir_, name);
   const QByteArray bytes = WithSection(log.Lines, name.left(kProblemMark.size()));
   // What lies there may have been corrected by hand.
-  if (!awaitsInsertion && FreePath(path, bytes) != path) return SetApartAsRepeated(log);
+  if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) return SetApartAsRepeated(log);
 
   report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
@@ -120,7 +106,7 @@ void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
 
 // Gives the name that the file got.
 QString HandOver::Place(const QString& path, const QByteArray& bytes) {
-  const QString free = FreePath(path, bytes);
+  const QString free = FreePath(disk_, path, bytes);
   changes_.WriteBytes(free, bytes, Flush::Later);
   return NameOf(free);
 }

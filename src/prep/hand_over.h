@@ -42,8 +42,6 @@ class HandOver {
 
   // For the run's other changes, which are undone with it.
   Transaction& Changes() { return changes_; }
-  // The path, or else the first numbered variant of it, that holds nothing or just these bytes.
-  QString FreePath(const QString& path, const QByteArray& bytes);
 
  private:
   struct Log {

@@ -4,6 +4,7 @@
 #include "common/version.h"
 #include "platform/text_encoding.h"
 #include "platform/transaction.h"
+#include "prep/free_path.h"
 #include "prep/pre_check.h"
 #include "prep/recomputation.h"
 
@@ -46,18 +47,21 @@ RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, cons
     for (const QString& message : log.Messages) platform.Operator.Tell(message);
     if (log.Result == Recomputation::Outcome::InvalidOwnLocator) throw ProgramEnd();
     if (log.Result == Recomputation::Outcome::Malformed) return {RecomputeReport::Outcome::StoppedByLog, name};
-    const QString target = JoinPath(folders.RecomputedDir(), name);
-    AtLine(kCreatingTarget, [&] { changes.WriteBytes(target, EncodeLines(log.Lines), Flush::Later); });
+    AtLine(kCreatingTarget, [&] {
+      // Two sources whose names differ only in letter case would share a target.
+      const QByteArray bytes = EncodeLines(log.Lines);
+      changes.WriteBytes(FreePath(platform.Disk, JoinPath(folders.RecomputedDir(), name), bytes), bytes, Flush::Later);
+    });
   }
-  changes.Commit();
+  AtLine(kCreatingTarget, [&] { changes.Commit(); });
   return report;
 }
 
 }  // namespace
 
-std::optional<qsizetype> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
-                                           const Progress& progress) {
-  qsizetype refused = 0;
+std::optional<QStringList> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
+                                             const Progress& progress) {
+  QStringList passed;
   QString path;
   PreCheckVerdict verdict;
   try {
@@ -71,15 +75,17 @@ std::optional<qsizetype> controlla_log_1km(Platform& platform, const FolderTree&
         platform.Operator.Tell(*verdict.MissingKey);
         throw ProgramEnd();
       }
-      if (!verdict.Refused) continue;
-      Refuse(platform, folders, path, *verdict.Refused);
-      ++refused;
+      if (verdict.Refused) {
+        Refuse(platform, folders, path, *verdict.Refused);
+      } else {
+        passed.append(names[position]);
+      }
     }
   } catch (const RunError& error) {
     platform.Operator.Tell(FailureText(error) + " Rest 1Km   call= " + verdict.WorkedCall + "  selezionato = " + path);
     return std::nullopt;
   }
-  return refused;
+  return passed;
 }
 
 RecomputeReport RecomputeLogs(Platform& platform, const FolderTree& folders, const QStringList& names,

@@ -10,10 +10,10 @@
 // Step 1, in its two passes over these logs of "01 Log da RICALCOLARE". Both show their own messages.
 namespace lumbo::prep {
 
-// Moves the logs that cannot be recomputed to the review folder, and gives their number; nothing after a failure. A log
+// Moves the logs that cannot be recomputed to the review folder, and gives the others; nothing after a failure. A log
 // that lacks a header key ends the program.
-std::optional<qsizetype> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
-                                           const Progress& progress);
+std::optional<QStringList> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
+                                             const Progress& progress);
 
 struct RecomputeReport {
   enum class Outcome { Done, Failed, StoppedByLog };

@@ -2,6 +2,7 @@
 
 #include "common/edi.h"
 #include "platform/text_encoding.h"
+#include "prep/free_path.h"
 
 namespace lumbo::prep {
 namespace {
@@ -11,8 +12,8 @@ constexpr int kReading = 70;
 constexpr int kRepairingLineEnds = 73;
 constexpr int kRefusingFirstLine = 85;
 
-void RefuseFirstLine(const QString& path, const QByteArray& bytes, HandOver& handOver) {
-  handOver.Changes().Move(path, handOver.FreePath(path + " - prima riga non corretta o riga vuota.txt", bytes));
+void RefuseFirstLine(Files& disk, const QString& path, const QByteArray& bytes, HandOver& handOver) {
+  handOver.Changes().Move(path, FreePath(disk, path + " - prima riga non corretta o riga vuota.txt", bytes));
   handOver.CountUnnamed();
 }
 
@@ -22,7 +23,7 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
   QStringList lines = edi::DecodeLog(bytes);
   lines.removeAll(QString());
   if (!lines.value(0).startsWith("[REG1TEST")) {
-    return AtLine(kRefusingFirstLine, [&] { RefuseFirstLine(path, bytes, handOver); });
+    return AtLine(kRefusingFirstLine, [&] { RefuseFirstLine(platform.Disk, path, bytes, handOver); });
   }
   if (const QByteArray repaired = EncodeLines(lines); repaired != bytes) {
     AtLine(kRepairingLineEnds, [&] { handOver.Changes().WriteBytes(path, repaired); });
@@ -31,11 +32,12 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
   const QString fileName = NameOf(path);
   const HeaderReading header = NameByCategory(lines, fileName, position);
   if (!header.Name) return handOver.CountUnnamed();
+  if (header.MissingKey == edi::Key::PSect) handOver.ListProblem(fileName);
+  // Before the message, or a correction made while it shows would pass for what was taken, and be deleted.
+  handOver.Take(path, *header.Name, lines);
   if (header.MissingKey) {
     platform.Operator.Tell(" Manca '" + edi::KeyText(*header.MissingKey) + "' - Log errato  " + fileName);
   }
-  if (header.MissingKey == edi::Key::PSect) handOver.ListProblem(fileName);
-  handOver.Take(path, *header.Name, lines);
 }
 
 }  // namespace

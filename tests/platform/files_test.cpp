@@ -71,6 +71,18 @@ TEST_F(FileLayer, AWriteFlushedLaterLeavesJustItsFile) {
   EXPECT_EQ(ErrorOf([&] { files.WriteBytes(At("none/log"), {}, Flush::Later); }), kPathNotFound);
 }
 
+TEST_F(FileLayer, ABatchOfAnySizeIsFlushedOnceAtItsCommit) {
+  for (const int count : {2, 150}) {
+    Transaction batch(files);
+    for (int number = 0; number < count; ++number) batch.WriteBytes(At(QString::number(number)), "log", Flush::Later);
+    QStringList flushed;
+    files.BeforeChange = [&](const QString& path) { flushed.append(path); };
+    batch.Commit();
+    files.BeforeChange = nullptr;
+    EXPECT_THAT(flushed, ElementsAre(folder.path()));
+  }
+}
+
 TEST_F(FileLayer, AppendingEndsALineLeftOpen) {
   files.WriteBytes(At("store"), "one");
   files.AppendLines(At("store"), {"two"});

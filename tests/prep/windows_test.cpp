@@ -1,7 +1,10 @@
+#include <QFile>
+
 #include <random>
 
 #include "app/ui/steps.h"
 #include "common/edi.h"
+#include "common/ranking_row.h"
 #include "common/ui/controls.h"
 #include "generator/month.h"
 #include "platform/text_encoding.h"
@@ -217,6 +220,71 @@ TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
     desk.Click("torna_menu");
   }
   EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi", "2EU_Q1CCC.edi"));
+}
+
+TEST_F(Preparation, NoSourceIsDeletedUnlessItsCopyIsOnDisk) {
+  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA")});
+  for (const auto& [step, target] :
+       {std::pair{"Converti_adif", kToRecompute}, {"restore_1KM", kRecomputed}, {"Rinomina_ita", kInbox}}) {
+    desk.Start();
+    const auto before = desk.Snapshot();
+    desk.Disk.BeforeChange = [folder = desk.Path(target.chopped(1))](const QString& path) {
+      if (path == folder) throw RunError(kDiskFull);  // the flush
+    };
+    for (const char* control : {step, "rinomina", "torna_menu"}) {
+      if (!desk.HasEnded()) desk.Click(control);
+    }
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("61"))) << step;
+    EXPECT_EQ(desk.Snapshot(), before) << step;
+
+    desk.FailWritesTo("");
+    StartAndRun(step);
+    desk.Click("torna_menu");
+  }
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi"));
+}
+
+TEST_F(Preparation, ALogCorrectedWhileItsMessageShowsWaitsForTheNextRun) {
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "JN5")}));
+  desk.WriteLines(kToRecompute + "b.edi", WithLine(EdiLog("Q1BBB"), 9, " PSect="));
+  desk.Start();
+  desk.Operator.Meanwhile = [&] { desk.WriteLines(kToRecompute + "late.edi", EdiLog("Q1AAA")); };
+  for (const char* control : {"restore_1KM", "rinomina", "torna_menu"}) desk.Click(control);
+  EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed), ElementsAre("late.edi", "b.edi"));
+
+  desk.Operator.Meanwhile = [&] { desk.WriteLines(kRecomputed + "b.edi", EdiLog("Q1BBB")); };
+  for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
+  EXPECT_EQ(desk.LastMessage(), " Manca 'PSect' - Log errato  b.edi");
+  EXPECT_EQ(desk.ReadLines(kRecomputed + "b.edi"), EdiLog("Q1BBB"));
+}
+
+TEST_F(Preparation, NamesThatDifferOnlyInCaseAreTwoLogs) {
+  desk.WriteLines(kToRecompute + "log.edi", EdiLog("Q1AAA"));
+  desk.WriteLines(kToRecompute + "other", EdiLog("Q1CCC"));
+  if (!QFile::rename(desk.Path(kToRecompute + "other"), desk.Path(kToRecompute + "LOG.EDI"))) {
+    GTEST_SKIP() << "This file system ignores case";
+  }
+  StartAndRun("restore_1KM");
+  for (const char* control : {"torna_menu", "Rinomina_ita", "rinomina"}) desk.Click(control);
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi", "2EU_Q1CCC.edi"));
+}
+
+// The header still counts the QSO, so the reader wants that corrected before it takes the log.
+TEST_F(Preparation, ASelfQsoScoresNothingAndIsLeftToTheOperator) {
+  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA/5/P", "Q1BBB/5/P"), AdifRecord("Q1AAA/5/P", "Q1AAA", "JN45")});
+  desk.Start();
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), Contains(HasText("ha rilevato 1 qso error")));
+
+  const QString refused = kReview + "2EU_Q1AAA.edi -_- correggi qso.edi";
+  desk.WriteLines(kInbox + "2EU_Q1AAA.edi", WithLine(desk.ReadLines(refused), 28, "CQSOs=1;1"));
+  desk.Disk.Remove(desk.Path(refused));
+  desk.Start();
+  InsertLogs(desk);
+  const QString row = desk.ReadLines(desk.Folders.RankingFile(Category::Eu2, "MARZO 2024")).value(1);
+  EXPECT_EQ(NumberField(row, ranking_row::kQsos), 1);
+  EXPECT_EQ(NumberField(row, ranking_row::kScore), 156);
 }
 
 TEST_F(Preparation, AFailedPreCheckRecomputesNothing) {

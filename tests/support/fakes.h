@@ -14,6 +14,7 @@ class ScriptedPrompts : public Prompts {
   Answer Show(const Message& message) override {
     Said.append(message.Text);
     Last = message;
+    if (Meanwhile) Meanwhile();
     if (message.Choices == Buttons::Ok) return Answer::Ok;
     if (!Answers.isEmpty()) return Answers.takeFirst();
     return StandingAnswer.value_or(message.Choices == Buttons::YesNo ? Answer::No : Answer::Cancel);
@@ -35,6 +36,7 @@ class ScriptedPrompts : public Prompts {
   std::optional<Answer> StandingAnswer;  // once Answers has run out
   QStringList Inputs;                    // typed texts and chosen files
   bool AcceptsProposals = false;         // once Inputs has run out
+  std::function<void()> Meanwhile;       // what the operator does while a message shows
 
   QStringList Said;
   Message Last;

@@ -40,19 +40,19 @@ void FT8_14_restore_1km::Load() {
 }
 
 void FT8_14_restore_1km::Run() {
-  const auto refusedLogs =
-      controlla_log_1km(platform_, folders_, source_->Refresh(platform_.Disk), source_->Follower());
-  const QStringList passed = source_->Refresh(platform_.Disk);
-  if (!refusedLogs) return;
+  const QStringList names = source_->Refresh(platform_.Disk);
+  const auto passed = controlla_log_1km(platform_, folders_, names, source_->Follower());
+  source_->Refresh(platform_.Disk);
+  if (!passed) return;
 
-  RecomputeReport report = RecomputeLogs(platform_, folders_, passed, source_->Follower());
+  RecomputeReport report = RecomputeLogs(platform_, folders_, *passed, source_->Follower());
   if (report.Result == RecomputeReport::Outcome::StoppedByLog) ShowInterrupted(report.FaultyLog);
   if (report.Result != RecomputeReport::Outcome::Done) return;
   spent_ = std::move(report.Spent);
-  ShowFinished(*refusedLogs);
+  ShowFinished(passed->size() < names.size());
 }
 
-void FT8_14_restore_1km::ShowFinished(qsizetype refusedLogs) {
+void FT8_14_restore_1km::ShowFinished(bool anyRefused) {
   const QStringList recomputed = platform_.Disk.List(folders_.RecomputedDir(), kLogs);
   ui_->vb6file_dest->SetRows(recomputed);
   ui_->Text1->setText(QString::number(recomputed.size()));
@@ -61,7 +61,7 @@ void FT8_14_restore_1km::ShowFinished(qsizetype refusedLogs) {
   ui_->Label1->setText("Esegui opzione 2  della lista del 'Menù di controllo'");
   SetBackColor(ui_->Label1, kLightGreen);
   ui_->Label1->show();
-  if (refusedLogs == 0) return;
+  if (!anyRefused) return;
   platform_.Operator.Tell(
       " Attenzione , sono stati spostati alcuni file perche non corretti\r"
       " Controlla nella directory  'Log da ricontrollare' i file da correggere");

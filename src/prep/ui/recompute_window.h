@@ -29,7 +29,7 @@ class FT8_14_restore_1km : public Window {
  private:
   void Load();
   void Run();
-  void ShowFinished(qsizetype refusedLogs);
+  void ShowFinished(bool anyRefused);
   void ShowInterrupted(const QString& faultyLog);
   void OfferRun(bool offered);
   void Exit();

@@ -1,0 +1,44 @@
+#include "platform/disk_flush.h"
+
+#ifdef Q_OS_LINUX
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <cerrno>
+
+#include "platform/path.h"
+#include "platform/run_error.h"
+
+namespace lumbo {
+namespace {
+
+// Flushing the whole file system is far quicker for a large batch, but it also waits for what other programs wrote.
+constexpr qsizetype kLargeBatch = 100;
+
+void FlushWith(int (*flush)(int), const QString& path) {
+  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) throw RunError(kFileAccess, path);
+  const int failure = flush(handle) == 0 ? 0 : errno;
+  ::close(handle);
+  if (failure == 0 || failure == EINVAL) return;  // some network drives have nothing to flush, and say so
+  throw RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);
+}
+
+}  // namespace
+
+void FlushFolder(const QString& folder, const QStringList& names) {
+  if (names.size() >= kLargeBatch) return FlushWith(::syncfs, folder);
+  for (const QString& name : names) FlushWith(::fsync, JoinPath(folder, name));
+  FlushWith(::fsync, folder);
+}
+
+}  // namespace lumbo
+
+#else
+
+void lumbo::FlushFolder(const QString& /*folder*/, const QStringList& /*names*/) {}
+
+#endif

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace lumbo {
+
+// Whether this system can flush files after they have been closed. Elsewhere each is flushed as it is written.
+#ifdef Q_OS_LINUX
+inline constexpr bool kCanFlushLater = true;
+#else
+inline constexpr bool kCanFlushLater = false;
+#endif
+
+// Returns once the disk has these files of the folder, under their names. Throws RunError.
+void FlushFolder(const QString& folder, const QStringList& names);
+
+}  // namespace lumbo
