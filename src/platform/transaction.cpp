@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <map>
+
 #include "platform/text_encoding.h"
 
 namespace lumbo {
@@ -30,6 +32,26 @@ void Transaction::AppendLines(const QString& path, const QStringList& lines) {
   const qint64 oldSize = files_.Stamp(path).Size;
   files_.AppendLines(path, lines);
   undo_.emplace_back([this, path, oldSize] { oldSize < 0 ? files_.Remove(path) : files_.Truncate(path, oldSize); });
+}
+
+bool Transaction::Cut(const QString& path, const std::function<std::vector<Stretch>(const QByteArray&)>& find) {
+  auto bytes = files_.ReadBytesIfPresent(path);
+  if (!bytes) return false;
+  const std::vector<Stretch> stretches = find(*bytes);
+  if (stretches.empty()) return true;
+
+  std::map<qsizetype, QByteArray> pieces;
+  for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
+    pieces[stretch->Start] = bytes->sliced(stretch->Start, stretch->Size);
+    bytes->remove(stretch->Start, stretch->Size);
+  }
+  files_.WriteBytes(path, *bytes);
+  undo_.emplace_back([this, path, pieces] {
+    QByteArray restored = files_.ReadBytes(path);
+    for (const auto& [start, piece] : pieces) restored.insert(start, piece);
+    files_.WriteBytes(path, restored);
+  });
+  return true;
 }
 
 void Transaction::Copy(const QString& from, const QString& to) { WriteBytes(to, files_.ReadBytes(from)); }

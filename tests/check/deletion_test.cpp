@@ -137,6 +137,9 @@ TEST_F(LogDeletion, TakesOnlyThisStationAndMonthAndOverwritesNoLog) {
 
 TEST_F(LogDeletion, AFailedWriteLeavesEveryFileAsItWas) {
   InsertTwoStations();
+  // As a hand edit may leave it: the station's lines lie apart, and end in any way or not at all.
+  const QString edited = k2EU + "2EUsomma_qso.slx";
+  desk.WriteBytes(edited, "Q1AAA/P     ;1\r\nQ1AAA/P     ;2\nQ1AAA       ;Q1AAA/P\n\r\nQ1AAA/P     ;3");
   OpenRanking();
   Arm();
   const auto before = desk.Snapshot();
@@ -152,6 +155,25 @@ TEST_F(LogDeletion, AFailedWriteLeavesEveryFileAsItWas) {
   }
   EXPECT_GT(failing, 10);
   EXPECT_THAT(desk.Rows("visualizza_classifica"), SizeIs(2));
+  EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(edited)), "Q1AAA       ;Q1AAA/P\n\r\n");
+}
+
+TEST_F(LogDeletion, OneThatCouldNotBePutBackCanBeRepeated) {
+  InsertTwoStations();
+  OpenRanking();
+  Arm();
+  desk.Disk.BeforeChange = [diskIsGone = false](const QString& path) mutable {
+    diskIsGone = diskIsGone || path.endsWith(".slx");
+    if (diskIsGone) throw RunError(kFileAccess, path);
+  };
+  EXPECT_THAT(Delete(1), ElementsAre(HasText(" del_log   ")));
+  desk.Disk.BeforeChange = nullptr;
+  desk.Start();
+  OpenRanking();
+  Arm();
+  EXPECT_THAT(Delete(1), ElementsAre(HasText("NON è stato trovato il log")));
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EUsomma_qso.slx"), ElementsAre(HasText("Q1AAA       ;")));
+  EXPECT_THAT(desk.List(kInbox), SizeIs(1));
 }
 
 TEST_F(LogDeletion, MissingFilesAreToldAndOnlyTheDepositIsFatal) {

@@ -1,5 +1,6 @@
 #include "check/deletion/log_deletion.h"
 
+#include <QByteArrayMatcher>
 #include <QDir>
 
 #include "common/ranking_row.h"
@@ -45,26 +46,26 @@ QString MissingStoreText(Store store) {
 
 using LineTest = std::function<bool(const QString&)>;
 
-// The text without the lines that hold the call and pass the test. A month's stores are megabytes long, so no other
-// line is looked at; they stay byte for byte.
-QByteArray WithoutLines(const QByteArray& text, const QByteArray& call, const LineTest& isOwn) {
+// The lines that hold the call and pass the test, with their line ends. A month's stores are megabytes long, so no
+// other line is looked at.
+std::vector<Stretch> FindLines(const QByteArray& text, const QString& call, const LineTest& isOwn) {
   const auto isLineEnd = [](char byte) { return byte == '\r' || byte == '\n'; };
-  QByteArray kept;
-  kept.reserve(text.size());
-  qsizetype copied = 0;
-  for (qsizetype found = text.indexOf(call); found >= 0 && found < text.size();) {
+  const QByteArrayMatcher matcher(EncodeText(call));
+  std::vector<Stretch> lines;
+  for (qsizetype found = matcher.indexIn(text); found >= 0 && found < text.size();) {
     qsizetype first = found;
     qsizetype end = found;
     while (first > 0 && !isLineEnd(text[first - 1])) --first;
     while (end < text.size() && !isLineEnd(text[end])) ++end;
     const qsizetype next = std::min(end + (text.mid(end, 2) == "\r\n" ? 2 : 1), text.size());
     if (isOwn(DecodeText(text.sliced(first, end - first)))) {
-      kept.append(QByteArrayView(text).sliced(copied, first - copied));
-      copied = next;
+      const bool continuesBlock = !lines.empty() && lines.back().Start + lines.back().Size == first;
+      if (!continuesBlock) lines.push_back({first, 0});
+      lines.back().Size += next - first;
     }
-    found = text.indexOf(call, next);
+    found = matcher.indexIn(text, next);
   }
-  return kept.append(QByteArrayView(text).sliced(copied));
+  return lines;
 }
 
 class Deletion {
@@ -82,13 +83,15 @@ class Deletion {
   void Run() {
     RequireDeposit();
     AtLine(1, [&] { ReturnStoredLog(); });
-    AtLine(2, [&] { PruneRanking(RankingKind::General); });
+    AtLine(2, [&] { NoteMissingRanking(); });
     AtLine(3, [&] { PruneStores({Store::Entrants, Store::QsoLibrary, Store::QsoSum, Store::QsoSelection}); });
     AtLine(4, [&] { RemoveErrorReport(); });
     AtLine(5, [&] { PruneStores({Store::TotalLibrary, Store::OperatingTime, Store::ModeCount}); });
     AtLine(6, [&] { PruneRanking(RankingKind::Hp); });
     AtLine(7, [&] { PruneRanking(RankingKind::Lp); });
     AtLine(8, [&] { PruneAnnualCalls(); });
+    // Last: should the power fail on the way, the station still has a row by which to delete it again.
+    AtLine(9, [&] { PruneRanking(RankingKind::General); });
     change_.Commit();
     for (const QString& notice : std::as_const(notices_)) operator_.Tell(notice);
   }
@@ -123,12 +126,15 @@ class Deletion {
     change_.Move(*stored, target);
   }
 
-  void PruneRanking(RankingKind kind) {
-    const QString path = contest_.RankingFile(category_, kind);
-    const bool found = Prune(path, [&](const QString& row) { return ranking_row::CallOf(row) == call_; });
-    // The HP and LP rankings do not exist before the multiplier step.
-    if (found || kind != RankingKind::General) return;
+  // The HP and LP rankings are not missed: they do not exist before the multiplier step.
+  void NoteMissingRanking() {
+    const QString path = contest_.RankingFile(category_);
+    if (files_.Exists(path)) return;
     NoteMissing(" Il file della classifica è assente. Attenzione " + kDistorted + kFundamental, path);
+  }
+
+  void PruneRanking(RankingKind kind) {
+    Prune(contest_.RankingFile(category_, kind), [&](const QString& row) { return ranking_row::CallOf(row) == call_; });
   }
 
   void PruneStores(std::initializer_list<Store> stores) {
@@ -153,11 +159,7 @@ class Deletion {
 
   // Whether the file is there.
   bool Prune(const QString& path, const LineTest& isOwn) {
-    const auto text = files_.ReadBytesIfPresent(path);
-    if (!text) return false;
-    const QByteArray kept = WithoutLines(*text, EncodeText(call_), isOwn);
-    if (kept.size() != text->size()) change_.WriteBytes(path, kept);
-    return true;
+    return change_.Cut(path, [&](const QByteArray& text) { return FindLines(text, call_, isOwn); });
   }
 
   void NoteMissing(const QString& text, const QString& path) {
