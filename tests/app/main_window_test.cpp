@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QMenu>
+#include <QTest>
 
 #include "app/step_guards.h"
 #include "common/ranking_row.h"
@@ -30,6 +32,17 @@ struct MainWindow : testing::Test {
 
   Desk desk;
 };
+
+TEST_F(MainWindow, TheAccessKeyOpensTheMenuOfStepsEveryTime) {
+  desk.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(desk.Find<QWidget>("FT8_01_input")));
+  auto* const menu = desk.Find<QMenu>("controllo");
+  for (int press = 0; press < 2; ++press) {
+    desk.Press("FT8_01_input", Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(menu->isVisible()) << press;
+    menu->close();
+  }
+}
 
 TEST_F(MainWindow, FoldersGateTheFirstSteps) {
   desk.Start();
