@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +22,17 @@ constexpr std::array kAnswerButtons{QMessageBox::Ok, QMessageBox::Yes, QMessageB
 
 QString WithLineFeeds(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
 
+// Some questions are short, and only their title says what they are about.
+void MakeRoomForTitle(QMessageBox& box) {
+  constexpr int kTitleBarButtonsWidth = 110;
+  auto* const grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = box.font();
+  font.setBold(true);
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) * 5 / 4 + kTitleBarButtonsWidth;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
+}
+
 }  // namespace
 
 Answer DialogPrompts::Show(const Message& message) {
@@ -31,6 +43,7 @@ Answer DialogPrompts::Show(const Message& message) {
   box.setText(WithLineFeeds(message.Text));
   const Answer first = buttons.testFlag(QMessageBox::Ok) ? Answer::Ok : Answer::Yes;
   box.setDefaultButton(kAnswerButtons.at(static_cast<size_t>(message.Default.value_or(first))));
+  MakeRoomForTitle(box);
   const auto* const pressed = std::find(kAnswerButtons.begin(), kAnswerButtons.end(), box.exec());
   return pressed == kAnswerButtons.end() ? Answer::Cancel : static_cast<Answer>(pressed - kAnswerButtons.begin());
 }
