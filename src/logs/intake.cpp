@@ -12,6 +12,17 @@ namespace lumbo::logs {
 Intake::Intake(Platform& platform, const Contest& contest)
     : platform_(platform), contest_(contest), library_(platform.Disk, contest.Folders) {}
 
+void Intake::RemoveWorkFiles() {
+  const QString inbox = contest_.Folders.InboxDir();
+  for (const QString& name : platform_.Disk.List(inbox, "*.ED2") + platform_.Disk.List(inbox, "*.ED3")) {
+    try {
+      platform_.Disk.Remove(JoinPath(inbox, name));
+    } catch (const RunError&) {
+      continue;  // one that will not go is no reason to leave the logs unread
+    }
+  }
+}
+
 Reading Intake::Read(const QString& path) {
   Reading log{.Path = path, .LogFileName = LogFileNameOf(path)};
   if (const auto verdict = CheckFileName(log.LogFileName)) {
@@ -96,16 +107,13 @@ void Intake::Tell(const QList<Message>& messages) {
 bool Intake::Insert(const Reading& log) { return InsertLog(platform_, contest_, library_, log); }
 
 void CorrectCategory(Files& files, const QString& path, const QString& category) {
-  const auto holdsKey = [](const QString& line, edi::Key key) {
-    return line.contains(edi::HeaderLine(key), Qt::CaseInsensitive);
-  };
   const auto known = CategoryOfCode(category);
   QStringList lines = edi::DecodeLog(files.ReadBytes(path));
   lines.removeAll(QString());
   for (QString& line : lines) {
-    if (holdsKey(line, edi::Key::PSect)) {
+    if (edi::AssignsKey(line, edi::Key::PSect)) {
       line = edi::HeaderLine(edi::Key::PSect, category);
-    } else if (known && holdsKey(line, edi::Key::PBand)) {
+    } else if (known && edi::AssignsKey(line, edi::Key::PBand)) {
       line = edi::HeaderLine(edi::Key::PBand, Info(*known).BandCode);
     }
   }

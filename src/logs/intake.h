@@ -12,6 +12,9 @@ class Intake {
  public:
   Intake(Platform& platform, const Contest& contest);
 
+  // Nothing depends on the inbox's ".ED2" and ".ED3" files, but they would keep it from counting as empty.
+  void RemoveWorkFiles();
+
   // Reads and judges a log, and writes what its reading leaves behind, such as the error report. It may ask for the
   // contest day, but tells the operator nothing yet: the panel is to show the log first.
   Reading Read(const QString& path);

@@ -29,10 +29,14 @@ std::optional<QString> qso_library::Line(const Station& owner, const LoggedQso& 
 }
 
 LibraryQso qso_library::Parse(QStringView line) {
+  // The locator is not padded: after one of another length than six, the blank and the points are out of their columns.
+  const QStringView tail = line.mid(kLocator.First - 1);
+  const qsizetype blank = tail.mid(kLocator.Width).startsWith(u' ') ? kLocator.Width : tail.indexOf(u' ');
+  const qsizetype locatorEnd = blank < 0 ? tail.size() : blank;
   return {.Owner = TextOf(line, kOwner),
           .Worked = TextOf(line, kWorked),
-          .Locator = TextOf(line, kLocator),
-          .Points = LeadingInteger(line.mid(kPointsFrom - 1))};
+          .Locator = TrimRight(tail.first(locatorEnd).left(kLocator.Width)),
+          .Points = LeadingInteger(tail.sliced(locatorEnd))};
 }
 
 bool qso_library::IsStruckOut(QStringView line) { return line.contains(u"ERROR") || line.contains(u"DELETED"); }

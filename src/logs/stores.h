@@ -34,10 +34,10 @@ struct LibraryQso {
   qint64 Points = 0;
 };
 
-// Store::QsoLibrary: one line for each record of a log, also for those marked as errors.
+// Store::QsoLibrary: one line for each record of a log, also for those marked as errors. A blank and the points
+// follow the locator.
 namespace qso_library {
 inline constexpr Column kOwner{1, 12}, kWorked{13, 12}, kLocator{25, 6};
-inline constexpr qsizetype kPointsFrom = 32;
 
 // Nothing when locator and points are too short to make a line.
 std::optional<QString> Line(const Station& owner, const LoggedQso& qso);

@@ -68,6 +68,7 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().Record("Q1CCC;;;;;;;JN44MM;1;"), "2EU * -_- log_errato.edi", {"240306;1800;Q1CCC; 1 ; 59;..."}},
       {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1;"), "* -_- correggi qso.edi", {"validi a log che sono  2"}},
       {Good().Qso("Q1BBB", "JN55MM").Qso("ERROR", ""), "* -_- correggi qso.edi", {"sostituisci 3   con   1"}},
+      {Good().Qso(" ", "JN44MM"), "* -_- correggi qso.edi", {"sostituisci 2   con   1"}},
       {Good(), "*-_-nome e cat diverse.edi", {"[2EU] categoria nel nome file = [3eu]"}, "3eu_Q1AAA.edi"},
   };
   for (const Case& each : cases) {
@@ -91,6 +92,7 @@ TEST(Reader, LeavesALogThatItCannotMakeOut) {
       {Good().WithLine(30, "CWWLs"), {"alterati riga 30", general}},
       {Good().WithLine(34, "CDXCs"), {"alterati riga 33", general}},
       {Good().With(Key::CWWLs, ";0;1"), {general}},
+      {Good().With(Key::PSect, "Controll log"), {"vuole essere Control log"}},
       {Good().Qso("q1aaa", "JN45MM"), {"Sostituisci Q1AAA con 'ERROR'     qso numero 2", ofQsos}},
       {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1"), {ofQsos}},
   };
@@ -172,6 +174,14 @@ TEST(Stores, ShortLocatorsGiveNoLine) {
   EXPECT_FALSE(total_library::Line(owner, {"Q1BBB", "JN55", "156"}));
   EXPECT_TRUE(qso_sum::Line(owner, "240306;DELETED"));
   EXPECT_FALSE(qso_sum::Line(owner, "240306;DELETET"));
+}
+
+TEST(Stores, ALocatorOfAnyLengthLeavesThePointsReadable) {
+  for (const QString locator : {"JN55MM", "JN55", "JN55M", "JN 5MM", "JN55MM12"}) {
+    const LibraryQso qso = qso_library::Parse(qso_library::Line({"Q1AAA"}, {"Q1BBB", locator, "156"}).value());
+    EXPECT_EQ(qso.Locator, locator.left(6));
+    EXPECT_EQ(qso.Points, 156) << locator.toStdString();
+  }
 }
 
 TEST(ErrorReport, OnlyARecordWithACorrectValueExcludesItsQso) {

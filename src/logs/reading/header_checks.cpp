@@ -92,8 +92,9 @@ std::optional<Category> CategoryOfName(const QString& logFileName) {
 }
 
 std::optional<Verdict> CheckFileName(const QString& logFileName) {
-  if (logFileName.contains(kReviewMark))
+  if (logFileName.contains(kReviewMark)) {
     return Stop({{" questo file deve essere corretto/rinominato prima di caricarlo"}});
+  }
   if (logFileName == "*.edi") return Stop();
   if (CategoryOfName(logFileName) && logFileName.size() > 3 && QStringView(u"_- ").contains(logFileName[3])) {
     return std::nullopt;

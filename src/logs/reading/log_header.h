@@ -10,7 +10,7 @@
 
 namespace lumbo::logs {
 
-// The values of a log's header. They are taken from any lines at all: whether they will do is for CheckHeader to say.
+// The values of a log's header. They are taken from any lines at all: whether they will do is for the checks to say.
 class LogHeader {
  public:
   using Pair = std::array<QString, 2>;

@@ -27,6 +27,10 @@ std::optional<Verdict> JudgeHeader(Reading& log, const ReadingContext& context) 
   if (auto verdict = CheckDeclarations(log.Header)) return verdict;
   log.Stage = Reached::Totals;
 
+  // A log sent only to help the checking must not be offered a category, and with it a place in the ranking.
+  if (Upper(log.Header.CurrentCategory()) == "CONTROLL LOG") {
+    return Stop({{" il call vuole essere Control log. Inserimento annullato"}});
+  }
   const auto category = log.Header.CategoryOfBand();
   if (!category) return AskCategory();
   log.Owner = {.Call = log.Header.LogCall(), .Locator = log.Header.LogLocator(), .Band = *category};

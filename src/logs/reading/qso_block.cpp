@@ -69,7 +69,8 @@ class Scan {
     }
 
     const QString call = Trim(qso.Call);
-    if (isMarkedRepeat || validCalls_.contains(call)) {
+    // A QSO with nobody cannot be checked, so it must not score.
+    if (isMarkedRepeat || call.isEmpty() || validCalls_.contains(call)) {
       ++block_.DoublesDetected;
     } else {
       validCalls_.insert(call);

@@ -1,5 +1,6 @@
 #include "logs/ui/insertion_panel.h"
 
+#include <QDir>
 #include <QKeyEvent>
 
 #include "common/ui/controls.h"
@@ -52,6 +53,8 @@ void InsertionPanel::HideEverything() {
               ui_->Lista_file_log, ui_->Inserimento_OK, ui_->caricaedi, ui_->Marcafile},
              false);
 }
+
+void InsertionPanel::SetFolder(const QString& folder) { ui_->Dir1->SetRows({QDir::toNativeSeparators(folder)}); }
 
 void InsertionPanel::SetWaitingLogs(const QStringList& names) {
   ui_->Lista_file_log->SetRows(names);

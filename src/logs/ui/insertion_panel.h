@@ -27,6 +27,7 @@ class InsertionPanel : public QWidget {
   // Unticks Turbo too.
   void HideEverything();
 
+  void SetFolder(const QString& folder);
   void SetWaitingLogs(const QStringList& names);
   // Shows this button alone, with the focus.
   void Offer(Button button);

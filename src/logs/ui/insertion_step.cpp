@@ -18,17 +18,6 @@ const QString kCorrectionTag = QStringLiteral(" Aggiorna   ");
 // Showing a log takes longer than inserting it, and nobody can read more than this.
 constexpr int kTurboShowIntervalMs = 100;
 
-// Nothing depends on these leftovers, but they would keep the inbox from counting as empty.
-void RemoveWorkFiles(Files& files, const QString& inbox) {
-  for (const QString& name : files.List(inbox, "*.ED2") + files.List(inbox, "*.ED3")) {
-    try {
-      files.Remove(JoinPath(inbox, name));
-    } catch (const RunError&) {
-      continue;  // one that will not go is no reason to leave the logs unread
-    }
-  }
-}
-
 }  // namespace
 
 InsertionStep::InsertionStep(Platform& platform, const Contest& contest, InsertionControls controls)
@@ -54,6 +43,7 @@ InsertionStep::InsertionStep(Platform& platform, const Contest& contest, Inserti
     visualizza_caselle();
     ui_.Panel.ShowReadButton();
   });
+  ui_.Panel.SetFolder(contest.Folders.InboxDir());
   sinceLogShown_.start();
 }
 
@@ -80,8 +70,7 @@ bool InsertionStep::ArmForSingleLogs(bool takesFirstLog) {
 }
 
 void InsertionStep::Hide() {
-  ui_.Header.hide();
-  ui_.Categories.hide();
+  HideLogHeaderPanel();
   ui_.Panel.HideEverything();
 }
 
@@ -89,7 +78,7 @@ void InsertionStep::ReadLogs() {
   pending_ = {};
   finished_ = false;
   ShowState();
-  RemoveWorkFiles(platform_.Disk, contest_.Folders.InboxDir());
+  intake_.RemoveWorkFiles();
   ListInbox();
 
   EscapeWatch escape;
@@ -218,6 +207,11 @@ void InsertionStep::CorrectCategoryOfLog() {
 void InsertionStep::visualizza_caselle() {
   ui_.Header.show();
   ui_.Categories.show();
+}
+
+void InsertionStep::HideLogHeaderPanel() {
+  ui_.Header.hide();
+  ui_.Categories.hide();
 }
 
 // The buttons and the menus follow from what is pending, so that no refusal or failure can leave a lock behind.

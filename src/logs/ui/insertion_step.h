@@ -65,6 +65,7 @@ class InsertionStep : public QObject {
   void CorrectCategoryOfLog();
 
   void visualizza_caselle();
+  void HideLogHeaderPanel();
   void ShowState();
   bool InboxHoldsFiles() const;
   void ListInbox();
@@ -86,7 +87,7 @@ class InsertionStep : public QObject {
 
   // A turbo run works through this list, and reads the folder again only at its end.
   QStringList waiting_;
-  bool finished_ = false;
+  bool finished_ = false;  // the inbox was found empty, and the panels put away
   QElapsedTimer sinceLogShown_;
 };
 
