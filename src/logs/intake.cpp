@@ -6,6 +6,7 @@
 #include "logs/reading/contest_day.h"
 #include "logs/reading/header_checks.h"
 #include "logs/reading/messages.h"
+#include "logs/stored_log.h"
 
 namespace lumbo::logs {
 
@@ -90,6 +91,11 @@ void Intake::MoveAway(Reading& log) {
   const FolderTree& folders = contest_.Folders;
   const std::optional<Refusal> reason = log.Judgement.Reason;
   try {
+    // The stored log itself, opened for a second look, is no duplicate: the deletion must still find it.
+    if (!reason &&
+        FindStoredLog(platform_.Disk, folders, log.Owner.Band, log.Owner.Call) == platform_.Disk.Resolve(log.Path)) {
+      return;
+    }
     platform_.Disk.Move(log.Path, reason ? JoinPath(folders.ReviewDir(),
                                                     ReviewName(*reason, log.LogFileName, log.Header.CurrentCategory()))
                                          : JoinPath(folders.DuplicateLogsDir(), log.LogFileName));

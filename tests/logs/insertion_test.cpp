@@ -309,6 +309,10 @@ TEST_F(Insertion, ALogChosenInItsOwnFolderStaysThere) {
   desk.Operator.Inputs = {desk.Path(k2EU + "2EU_Q1AAA.edi")};
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("nella directory di destinazione")));
+
+  desk.Operator.Inputs = {desk.Path(k2EU + "2EU_Q1AAA.edi")};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("già inserito")));
   EXPECT_THAT(Ranked(), ElementsAre("Q1AAA"));
   EXPECT_TRUE(desk.Exists(k2EU + "2EU_Q1AAA.edi"));
 }
