@@ -17,7 +17,7 @@ QString LoadFailureText(const RunError& error) {
   return UnversionedErrorText(error, "  576 new carico Moltiplier.  Contatta il fornitore del software");
 }
 
-// False, after a message, if the lines are not a ranking. The header may have been moved by a hand edit.
+// False, after a message, if the lines are not a ranking. A hand edit may have shifted the header's columns.
 bool IsRanking(Prompts& prompts, const QStringList& lines) {
   if (lines.value(0).contains(" Pwr  Qso Squar ")) return true;
   prompts.Tell(" file clssifica corrotto o non valido ");
@@ -143,13 +143,7 @@ QString FinalRanking::ReasonNotToSave() const {
 }
 
 bool FinalRanking::Write(const QStringList& lines, int step, const QString& tag) {
-  try {
-    AtLine(step, [&] { platform_.Disk.WriteLines(path_, lines); });
-    return true;
-  } catch (const RunError& error) {
-    platform_.Operator.Tell(UnexpectedErrorText(error, tag, " nella linea : "));
-    return false;
-  }
+  return Attempt(platform_.Operator, tag, [&] { AtLine(step, [&] { platform_.Disk.WriteLines(path_, lines); }); });
 }
 
 }  // namespace lumbo::ranking

@@ -27,7 +27,7 @@ constexpr std::array kStatusTexts{StatusTexts{" Generale in corso", "Generale FA
 QString Title(const QString& tail) { return "L U M B O  FT8 " + VersionLabel + ContestName + tail; }
 
 QString ScoringFailureText(const RunError& error) {
-  if (error.Number != kFileNotFound) return UnexpectedErrorText(error, kTag, " nella linea : ");
+  if (error.Number != kFileNotFound) return UnexpectedErrorText(error, kTag, kAtLineWords);
   return " Il log del call selezionato NON è stato trovato. \r"
          " Eliminalo dalla lista in formato testo se vuoi portare a termine  i Moltiplicatori.\r"
          " Tutti log dei call in classifica devono essere presenti per \r"
