@@ -11,10 +11,14 @@ namespace lumbo {
 
 struct Platform;
 
+inline const QString kInWords = QStringLiteral(" in : ");
 inline const QString kAtLineWords = QStringLiteral(" nella linea : ");
 
+// The tag of a procedure that is known by its number.
+inline QString AuthorTag(const QString& number) { return number + " Contatta l' autore del software_"; }
+
 // " errore imprevisto numero: 75 in : 230", the tag that names the procedure, and the version.
-QString UnexpectedErrorText(const RunError& error, const QString& tag, const QString& lineWords = " in : ");
+QString UnexpectedErrorText(const RunError& error, const QString& tag, const QString& lineWords = kInWords);
 // The same for the procedures that do not name the version.
 QString UnversionedErrorText(const RunError& error, const QString& tag, const QString& lineWords = kAtLineWords);
 

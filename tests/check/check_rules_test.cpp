@@ -1,6 +1,7 @@
 #include "check/archive/call_archive.h"
 #include "check/archive/online_pages.h"
 #include "check/archive/searches.h"
+#include "check/log_check/wildcard.h"
 #include "check/ranking/band_ranking.h"
 #include "check/view/call_comparison.h"
 #include "check_fixtures.h"

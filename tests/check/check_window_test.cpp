@@ -345,9 +345,24 @@ TEST_F(TwoLogView, BothSidesOfAQsoAreSelected) {
   EXPECT_TRUE(desk.IsVisible("Frame_Classifica_gene_banda") && !desk.IsVisible("Frame_Log_errori_tempo"));
   View().ShowUniqueQso("Q1CCC");
   EXPECT_THAT(Right(), IsEmpty());
+  EXPECT_TRUE(desk.IsVisible("cerca_qso2"));
   View().ShowUniqueQso("Q1CCC");  // now that it is open, the other log follows
   EXPECT_THAT(Right(), SizeIs(2));
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+}
+
+TEST_F(TwoLogView, ASoughtQsoIsShownAmongItsNeighboursAndAClickMovesNothing) {
+  QStringList calls;
+  for (int number = 0; number < 100; ++number) calls.append(QString("Q%1X").arg(number));
+  desk.WriteLines(sumFile, Log("HB9/Q1AAA/P", calls));
+  View().ShowUniqueQso("Q50X");
+  desk.Screenshot("FT8_02_Controlli", "check_long_log");
+  const auto* const list = desk.Find<RowList>("List_log_call_esame");
+  const auto placeOf = [&](int row) { return list->visualRect(list->model()->index(row, 0)); };
+  const QRect place = placeOf(50);
+  EXPECT_TRUE(list->viewport()->rect().contains((placeOf(48) | placeOf(52)).adjusted(0, 0, -100, 0)));
+  desk.ClickRow("List_log_call_esame", 51);
+  EXPECT_EQ(placeOf(50), place);
 }
 
 TEST_F(TwoLogView, ANotInLogCandidateGetsAdvice) {

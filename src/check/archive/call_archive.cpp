@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/version.h"
 #include "platform/text_encoding.h"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "check/attempt.h"
 #include "common/call.h"
+#include "common/failure.h"
 #include "common/ranking_row.h"
 #include "logs/error_report.h"
 

@@ -1,8 +1,8 @@
 #include "check/log_check/log_check.h"
 
-#include "check/attempt.h"
 #include "check/log_check/corrections.h"
 #include "check/log_check/messages.h"
+#include "common/failure.h"
 #include "common/ranking_row.h"
 
 namespace lumbo::check {

@@ -1,8 +1,8 @@
 #include "check/log_check/messages.h"
 
-#include "check/attempt.h"
 #include "common/call.h"
 #include "common/edi.h"
+#include "common/failure.h"
 #include "common/locator.h"
 
 namespace lumbo::check {

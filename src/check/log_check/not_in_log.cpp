@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/view/call_comparison.h"
+#include "check/log_check/wildcard.h"
 #include "common/call.h"
 
 namespace lumbo::check {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "check/archive/call_archive.h"
-#include "check/view/call_comparison.h"
+#include "check/log_check/wildcard.h"
 #include "common/call.h"
 #include "common/ranking_sort.h"
 

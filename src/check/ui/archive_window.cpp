@@ -4,7 +4,7 @@
 #include <QProgressBar>
 
 #include "check/archive/searches.h"
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/ui/repaint_clock.h"
 #include "ui_archive_window.h"
 

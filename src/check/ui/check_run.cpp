@@ -2,17 +2,17 @@
 
 #include <QPushButton>
 
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/ui/controls.h"
 
 namespace lumbo::check {
 
-CheckRun::CheckRun(Platform& platform, Contest& contest, logs::Roster& roster, FT8_02_Controlli& window)
+CheckRun::CheckRun(Platform& platform, Contest& contest, FT8_02_Controlli& window)
     : platform_(platform),
       contest_(contest),
       window_(window),
       controls_(window.RunControls()),
-      files_(platform.Disk, contest.Folders, roster),
+      files_(window.Indexes()),
       locatorPanel_(new LocatorPanel(platform, window, std::bind_front(&CheckRun::Run, this))),
       uniquePanel_(new UniquePanel(platform, window, std::bind_front(&CheckRun::Run, this))),
       errorList_(platform, controls_.List_errori, locatorPanel_->ErrorListButton(), uniquePanel_->ErrorListButton()) {

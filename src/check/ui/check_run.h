@@ -15,7 +15,7 @@ namespace lumbo::check {
 // saved when the check is finished.
 class CheckRun : public QObject {
  public:
-  CheckRun(Platform& platform, Contest& contest, logs::Roster& roster, FT8_02_Controlli& window);
+  CheckRun(Platform& platform, Contest& contest, FT8_02_Controlli& window);
 
  private:
   void Start(Category category, const QString& row);
@@ -33,7 +33,7 @@ class CheckRun : public QObject {
   Contest& contest_;
   FT8_02_Controlli& window_;
   CheckRunControls controls_;
-  BandFiles files_;
+  BandFiles& files_;
   LocatorPanel* locatorPanel_;
   UniquePanel* uniquePanel_;
   ErrorList errorList_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "check/log_check/band_files.h"
 #include "check/ranking/band_ranking.h"
 #include "check/ui/archive_window.h"
 #include "check/ui/look_ups.h"
@@ -67,6 +68,7 @@ class FT8_02_Controlli : public Window {
   // The call that the archive's search proposes.
   void SetLookupCall(const QString& call) { archiveList_->SetLookupCall(call); }
 
+  BandFiles& Indexes() { return indexes_; }
   CallArchive& Archive() { return archive_; }
   TwoLogView& TwoLogs();
   LookUps& Searches() { return lookUps_; }
@@ -97,17 +99,19 @@ class FT8_02_Controlli : public Window {
  private:
   enum class Stage { Idle, Checking, Unsaved };
 
-  // check_window.cpp: the ways in and out.
   void ConnectWindow();
+  void ConnectRanking();
+
+  // The ways out.
   void torna_menu();
   void LeaveWindow();
   void ShowRankingOnly();
   void PutSideWindowsAway();
-  bool RequireRanking(const QString& complaint = " è necessario caricare una classifica");
-  void ShowCaption(const QString& tail);
 
-  // check_window_ranking.cpp: from loading a ranking to saving it.
-  void ConnectRanking();
+  // From loading a ranking to saving it.
+  bool RequireRanking(const QString& complaint = " è necessario caricare una classifica");
+  // In the title bar; without a path it names the contest.
+  void ShowPath(const QString& rankingPath);
   void OfferBands();
   void LoadBand(Category category);
   void LoadPickedFile();
@@ -125,6 +129,7 @@ class FT8_02_Controlli : public Window {
   std::unique_ptr<Ui::FT8_02_Controlli> ui_;
   Contest& contest_;
   OptionMenus optionMenus_;
+  BandFiles indexes_;
   CallArchive archive_;
   LookUps lookUps_;
   std::unique_ptr<FT8_18_Archivio> archiveList_;

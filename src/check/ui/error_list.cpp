@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/ui/controls.h"
 #include "common/ui/handlers.h"
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "check/attempt.h"
 #include "check/log_check/log_check.h"
+#include "common/failure.h"
 #include "common/locator.h"
 #include "common/ui/controls.h"
 #include "ui_locator_panel.h"

@@ -1,7 +1,7 @@
 #include "check/ui/look_ups.h"
 
 #include "check/archive/online_pages.h"
-#include "check/attempt.h"
+#include "common/failure.h"
 
 namespace lumbo::check {
 

@@ -3,6 +3,11 @@
 #include <QWindow>
 
 namespace lumbo::check {
+namespace {
+
+constexpr int kTitleBarAndButtonStrip = 70;
+
+}  // namespace
 
 SideWindow::SideWindow(Platform& platform, CloseBox closeBox, QWidget& owner, QPoint place)
     : Window(platform, closeBox), owner_(owner), place_(place) {
@@ -12,7 +17,7 @@ SideWindow::SideWindow(Platform& platform, CloseBox closeBox, QWidget& owner, QP
 
 void SideWindow::ShowAside() {
   if (!std::exchange(placed_, true)) {
-    setFixedSize(size());
+    setFixedSize(width(), std::min(height(), owner_.height() - place_.y() - kTitleBarAndButtonStrip));
     move(owner_.mapToGlobal(place_));
     create();
     windowHandle()->setTransientParent(owner_.windowHandle());

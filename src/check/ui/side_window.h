@@ -10,7 +10,7 @@ class SideWindow : public Window {
   void ShowAside();
 
  protected:
-  // It first appears at `place` in the owner, and afterwards where the operator left it.
+  // It first appears at `place` in the owner, clear of its bottom buttons, and afterwards where the operator left it.
   SideWindow(Platform& platform, CloseBox closeBox, QWidget& owner, QPoint place);
 
  private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "check/attempt.h"
 #include "check/log_check/log_check.h"
+#include "common/failure.h"
 #include "common/ui/controls.h"
 #include "common/ui/handlers.h"
 #include "ui_time_panel.h"

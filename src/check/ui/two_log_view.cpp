@@ -1,6 +1,6 @@
 #include "check/ui/two_log_view.h"
 
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/text.h"
 #include "common/ui/controls.h"
 #include "common/ui/handlers.h"
@@ -26,8 +26,11 @@ namespace {
 
 void DrawPane(const LogPane& pane, QLabel* caption, RowList* list) {
   caption->setText(pane.Caption);
-  if (list->Rows() != pane.Rows) list->SetRows(pane.Rows);  // a click must not scroll its own list
+  // A click must not scroll its own list.
+  if (list->Rows() == pane.Rows && list->SelectedRow() == pane.Selected) return;
+  list->SetRows(pane.Rows);
   list->Select(pane.Selected);
+  list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);  // with the QSOs before and after it
 }
 
 }  // namespace
@@ -38,9 +41,9 @@ TwoLogView::TwoLogView(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
 
 TwoLogView::~TwoLogView() = default;
 
-void TwoLogView::Attach(Platform& platform, const FolderTree& folders) {
+void TwoLogView::Attach(Platform& platform, const FolderTree& folders, BandFiles& indexes) {
   platform_ = &platform;
-  shelf_.emplace(platform.Disk, folders);
+  shelf_.emplace(platform.Disk, folders, indexes);
 
   Handlers handlers(platform, this);
   handlers.On(ui_->List_log_call_esame, &RowList::RowChosen, " List_log_esa   ",
@@ -56,18 +59,9 @@ void TwoLogView::Attach(Platform& platform, const FolderTree& folders) {
                    [this] { SearchAndCompare(timeSearchText_, TwoLogs::Detail::RecordAndCategory); });
 }
 
-void TwoLogView::Prepare(Category category) {
-  try {
-    shelf_->BandLogs(category);
-  } catch (const RunError&) {
-    return;  // the command that needs the file will say so
-  }
-}
-
 void TwoLogView::Examine(Category category, const QString& examinedCall) {
   Draw(logs_.emplace(*shelf_, category, examinedCall));
   timeSearchText_.clear();
-  ui_->cerca_qso2->show();
   SetOpen(false);
 }
 
@@ -117,7 +111,6 @@ void TwoLogView::ShowTimeError(const QString& correspondent) {
 void TwoLogView::PrepareTimeError(const QString& correspondent) {
   timeSearchText_ = correspondent;
   Close();
-  ui_->cerca_qso2->show();
   SetVisible({ui_->cerca_qso, ui_->cerca_qso_rst, ui_->cerca_primo_qso}, false);
 }
 
@@ -185,8 +178,11 @@ void TwoLogView::AskForSelection() {
 
 void TwoLogView::SetOpen(bool open) {
   open_ = open;
-  setVisible(open);
+  ui_->cerca_qso2->show();  // only the view of a time error does without it
+  // Never beside the ranking, not even for a moment: both would scroll their lists for half the height.
+  if (!open) hide();
   emit OpenChanged(open);
+  setVisible(open);
 }
 
 void TwoLogView::Draw(const TwoLogs& logs) {

@@ -25,9 +25,7 @@ class TwoLogView : public QWidget {
   ~TwoLogView() override;
 
   // Once, before anything else.
-  void Attach(Platform& platform, const FolderTree& folders);
-  // Indexes the band's QSOs now, so that no click has to wait for it.
-  void Prepare(Category category);
+  void Attach(Platform& platform, const FolderTree& folders, BandFiles& indexes);
   // Starts afresh for the check of this station's log.
   void Examine(Category category, const QString& examinedCall);
 

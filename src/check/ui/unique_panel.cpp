@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "check/attempt.h"
+#include "common/failure.h"
 #include "common/ui/controls.h"
 #include "ui_unique_panel.h"
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "check/view/station_logs.h"
+#include "check/view/log_shelf.h"
 
 // Rates the calls that a correspondent logged against the examined call, to tell who miscopied what.
 namespace lumbo::check {
@@ -22,10 +22,5 @@ struct CallComparison {
 // Goes through the log as far as the examined call itself. If no call reaches a class, lists those that match with
 // one wildcard instead.
 CallComparison CompareCalls(const QString& examinedCall, const QString& correspondent, const StationLog& log);
-
-// Whether `text` is `pattern` with the character at this position (from 0) replaced by any run of characters, or none.
-bool MatchesWithWildcardAt(QStringView pattern, qsizetype position, QStringView text);
-// The same at any position.
-bool MatchesWithOneWildcard(QStringView pattern, QStringView text);
 
 }  // namespace lumbo::check

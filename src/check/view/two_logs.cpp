@@ -42,19 +42,6 @@ QString WorkedCall(const QString& row) {
 
 }  // namespace
 
-std::shared_ptr<const StationLogs> LogShelf::BandLogs(Category category) {
-  return Indexed(folders_.StoreFile(category, Store::QsoSum), band_);
-}
-
-std::shared_ptr<const StationLogs> LogShelf::ForeignLogs(Category category) {
-  const QString path = JoinPath(folders_.WorkDir(), "est-" + Info(category).Band.toLower() + "-.qso");
-  return files_.Exists(path) ? Indexed(path, foreign_) : nullptr;
-}
-
-std::shared_ptr<const StationLogs> LogShelf::Indexed(const QString& path, FileCache<StationLogs>& cache) {
-  return cache.Get(files_, {path}, [&] { return StationLogs(files_.ReadLines(path)); });
-}
-
 TwoLogs::TwoLogs(LogShelf& shelf, Category category, const QString& examinedCall)
     : shelf_(shelf), category_(category), examinedCall_(WithSlashes(examinedCall)) {}
 
@@ -82,12 +69,12 @@ void TwoLogs::ListCorrespondent(int examinedRow) {
   StationLog log = LogOf(worked);
   QString reciprocal = examinedCall_ + ';';
   if (log.empty()) {
-    const auto foreign = shelf_.ForeignLogs(category_);
+    std::optional<StationLog> foreign = shelf_.ForeignLogOf(category_, worked);
     if (!foreign) {
       Correspondent.Rows = {kCannotShow, "", " il log di " + worked + "  non è arrivato", ""};
       return;
     }
-    log = foreign->Of(worked);
+    log = std::move(*foreign);
     reciprocal = examinedCall_;
   }
   if (log.empty()) {
@@ -161,7 +148,7 @@ void TwoLogs::ForgetComparison() {
   ForgetMissingQso();
 }
 
-StationLog TwoLogs::LogOf(const QString& call) const { return shelf_.BandLogs(category_)->Of(call); }
+StationLog TwoLogs::LogOf(const QString& call) const { return shelf_.LogOf(category_, call); }
 
 void TwoLogs::SetCaptions(const QString& correspondentCaption) {
   Examined.Caption = " Log del call in esame : " + examinedCall_;

@@ -5,28 +5,9 @@
 #include <optional>
 
 #include "check/view/call_comparison.h"
-#include "common/folder_tree.h"
-#include "platform/file_cache.h"
+#include "check/view/log_shelf.h"
 
 namespace lumbo::check {
-
-// The sum files and the foreign QSO files, each indexed once for as long as it stays the same.
-class LogShelf {
- public:
-  LogShelf(Files& files, const FolderTree& folders) : files_(files), folders_(folders) {}
-
-  std::shared_ptr<const StationLogs> BandLogs(Category category);
-  // Nothing if the band has no foreign file.
-  std::shared_ptr<const StationLogs> ForeignLogs(Category category);
-
- private:
-  std::shared_ptr<const StationLogs> Indexed(const QString& path, FileCache<StationLogs>& cache);
-
-  Files& files_;
-  const FolderTree& folders_;
-  FileCache<StationLogs> band_;
-  FileCache<StationLogs> foreign_;
-};
 
 struct LogPane {
   QString Caption;

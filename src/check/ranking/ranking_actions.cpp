@@ -1,6 +1,7 @@
-#include "check/ranking/ranking_choice.h"
+#include "check/ranking/ranking_actions.h"
 
-#include "check/attempt.h"
+#include "common/failure.h"
+#include "logs/error_report.h"
 
 namespace lumbo::check {
 namespace {
@@ -42,6 +43,19 @@ std::optional<BandRanking> PickRankingFile(Platform& platform, const Contest& co
         "       (per disattivarli : menu --> option --> togli il check)");
   }
   return ranking;
+}
+
+bool PrepareSave(Platform& platform, const Contest& contest, const BandRanking& ranking, const QString& call) {
+  const auto write = [&] {
+    ranking.WriteBackup(platform.Disk);
+    platform.Disk.AppendLines(contest.ErrorReportFile(ranking.Band(), call), {logs::error_report::kClosingLine});
+  };
+  return Attempt(platform.Operator, kUpdateTag, write, kInWords);
+}
+
+bool Save(Platform& platform, BandRanking& ranking) {
+  const auto write = [&] { ranking.SortAndSave(platform.Disk); };
+  return Attempt(platform.Operator, kSaveTag, write, kInWords);
 }
 
 }  // namespace lumbo::check
