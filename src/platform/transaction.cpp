@@ -9,9 +9,9 @@
 namespace lumbo {
 
 Transaction::~Transaction() {
-  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+  for (; !undo_.empty(); undo_.pop_back()) {
     try {
-      (*undo)();
+      undo_.back()();
     } catch (const RunError& error) {
       // The failure that brought us here is on its way to the operator; the other files must still be put back.
       qWarning() << "Could not put back" << error.Path << "- error" << error.Number;
@@ -41,9 +41,11 @@ bool Transaction::Cut(const QString& path, const std::function<std::vector<Stret
   if (stretches.empty()) return true;
 
   std::map<qsizetype, QByteArray> pieces;
-  for (auto stretch = stretches.rbegin(); stretch != stretches.rend(); ++stretch) {
-    pieces[stretch->Start] = bytes->sliced(stretch->Start, stretch->Size);
-    bytes->remove(stretch->Start, stretch->Size);
+  qsizetype removed = 0;
+  for (const auto& [start, size] : stretches) {
+    pieces[start] = bytes->sliced(start - removed, size);
+    bytes->remove(start - removed, size);
+    removed += size;
   }
   files_.WriteBytes(path, *bytes);
   undo_.emplace_back([this, path, pieces] {
