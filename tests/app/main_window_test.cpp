@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QMenu>
 #include <QTest>
 
@@ -57,6 +59,18 @@ TEST_F(MainWindow, FoldersGateTheFirstSteps) {
   desk.Start();
   EXPECT_EQ(EnabledSteps(), "0357");
   EXPECT_FALSE(desk.IsTicked("Rinomina_ita") || desk.IsTicked("Inserire_log"));
+}
+
+TEST_F(MainWindow, TheHiddenMenuTakesNoAccessKey) {
+  desk.Start();
+  auto* const menu = desk.Find<QMenu>("controllo");
+  for (int time = 0; time < 2; ++time) {
+    desk.Find<QWidget>("FT8_01_input")->activateWindow();
+    QCoreApplication::processEvents();
+    desk.Press("FT8_01_input", Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(menu->isVisible());
+    menu->close();
+  }
 }
 
 TEST_F(MainWindow, DecemberCanBeClosedInJanuary) {

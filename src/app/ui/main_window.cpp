@@ -11,6 +11,8 @@ FT8_01_input::FT8_01_input(Platform& platform, Contest& contest)
     : Window(platform), ui_(std::make_unique<Ui::FT8_01_input>()) {
   ui_->setupUi(this);
   ui_->cla_anno->menuAction()->setVisible(false);
+  // Hidden in the bar, the menu would still take every second Alt+M from the menu of steps.
+  menuBar()->removeAction(ui_->cla_anno->menuAction());
   // Hidden though it is, this menu would take every second Alt+M from the menu of steps.
   ui_->cla_anno->setTitle(ui_->cla_anno->title().remove('&'));
 

@@ -1,6 +1,7 @@
 #include "common/ui/window.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace lumbo {
@@ -17,6 +18,8 @@ void Window::Present() {
   if (!placed_) {
     placed_ = true;
     setFixedSize(size());
+    // Enter presses the button that has the focus, as in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
     const QRect desktop = screen()->availableGeometry();
     const QPoint corner = desktop.center() - rect().center();
     move(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top()));
