@@ -20,6 +20,15 @@ QString LibraryHead(const Station& owner, const LoggedQso& qso) {
 
 QString PointsText(const LoggedQso& qso) { return qso.Points.isEmpty() ? QString("0") : qso.Points; }
 
+// The blanks that an editor has stripped from the end of a line of the sum file, whose tail is read from the right.
+qsizetype StrippedBlanks(QStringView line) {
+  if (line.endsWith(' ')) return 0;
+  for (qsizetype blanks = 0; blanks < kCallWidth; ++blanks) {
+    if (CategoryOfCode(line.right(qso_sum::kTailWidth - blanks).left(3))) return blanks;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::optional<QString> qso_library::Line(const Station& owner, const LoggedQso& qso) {
@@ -56,14 +65,14 @@ std::optional<QString> qso_sum::Line(const Station& owner, const QString& record
 
 qso_sum::Entry qso_sum::Parse(QStringView line) {
   if (line.size() < kTailWidth) return {.Owner = OwnerOf(line)};
-  const QStringView tail = line.last(kTailWidth);
-  return {.Record = line.chopped(kTailWidth).toString(),
+  const QStringView tail = line.last(kTailWidth - StrippedBlanks(line));
+  return {.Record = line.chopped(tail.size()).toString(),
           .CategoryCode = Field(tail, {1, 3}),
           .OwnerLocator = Field(tail, {4, kLocatorWidth}),
           .Owner = OwnerOf(line)};
 }
 
-QString qso_sum::OwnerOf(QStringView line) { return TrimRight(line.right(kCallWidth)); }
+QString qso_sum::OwnerOf(QStringView line) { return TrimRight(line.right(kCallWidth - StrippedBlanks(line))); }
 
 QString qso_selection::Line(const Station& owner, const QString& record) {
   return CallField(owner.Call) + ';' + record;
