@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMenu>
 #include <QTest>
 
 #include "app/step_guards.h"
