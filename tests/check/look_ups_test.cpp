@@ -43,10 +43,30 @@ TEST(LookUps, EachButtonSeeksTheQsoThatIsBeingExamined) {
   desk.ClickRow("Call_unici", static_cast<int>(desk.Rows("Call_unici").size()) - 1);
   EXPECT_THAT(noticesOf("CercaDtbIaru"), Contains(lookAlike));
   EXPECT_THAT(noticesOf("ric_in_quel_locatore"), Contains("Q1AAA       Q9NEW       KO00MM 2EU"));
+  desk.Click("log_call");
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_02_Controlli"));
   desk.Click("internet");
   desk.Click("SEARC_loc");
   EXPECT_THAT(desk.Internet.Opened, ElementsAre("https://calls.example/db/Q2BBB", "https://calls.example/db/Q9NEW",
                                                 "https://map.example/grid/?qth=KO00MM&t=n"));
+}
+
+TEST(LookUps, TheExactSearchPutsRightWhatTheLooseOneTookForTheDeclaredLocator) {
+  Desk desk;
+  desk.WriteBytes(desk.Folders.CallArchiveFile(), {});
+  const std::vector<Log> band{{"Q1AAA", {{"Q2BB", "JN56MM"}, {"Q9NEW", "KO00MM"}}},
+                              {"Q2BB", {{"Q1AAA", "JN45MM"}}, "JN55MM"},
+                              {"Q2BBB", {{"Q2BB", "JN55MM"}}, "JO11MM"}};
+  WriteBand(desk, WithWitnesses(band, 2, {"Q2BB", "JN55MM"}), "MARZO 2024");
+  desk.Start();
+  OpenBand(desk, Category::Eu2);
+  desk.DoubleClickRow("listacall_banda", 1);
+  desk.Click("Tutti_call");
+  EXPECT_THAT(desk.Text("Locatore_in_log_arrivato"), HasText("JO11MM"));
+  desk.Click("database");
+  desk.Click("conferma_errore");
+  EXPECT_THAT(desk.ReadLines(desk.Folders.ErrorReportFile(Category::Eu2, "Q1AAA", "MARZO 2024")),
+              Contains(HasText("JN55MM")));
 }
 
 }  // namespace

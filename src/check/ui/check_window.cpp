@@ -63,7 +63,9 @@ void FT8_02_Controlli::ConnectWindow() {
   handlers_.OnClick(ui_->Cerca_nel_log, " cerca_primo_qso   ", [this] { TwoLogs().cerca_primo_qso(); });
   connect(&TwoLogs(), &TwoLogView::OpenChanged, this, [this](bool open) {
     ui_->ranking_panel->setVisible(!open);
-    if (open) ui_->ranking_panel->ErrorList()->hide();
+    if (!open) return;
+    ui_->ranking_panel->ErrorList()->hide();
+    lookUps_.HideNotices();  // they would lie over the examined log
   });
 }
 

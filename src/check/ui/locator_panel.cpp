@@ -72,8 +72,11 @@ void LocatorPanel::ConnectLookUps(Handlers& handlers, const CommandRunner& run) 
       });
     });
   };
-  looksUp(ui_->database, [this](LogCheck&, const Doubt& doubt) {
-    if (const auto note = window_.Searches().database(doubt.Worked)) ShowDeclaration(note->Caption);
+  looksUp(ui_->database, [this](LogCheck& check, const Doubt& doubt) {
+    const std::optional<EntrantNote> note = window_.Searches().database(doubt.Worked);
+    if (!note) return;
+    ShowDeclaration(note->Caption);
+    if (!note->Locator.isEmpty()) check.SetDeclaredLocator(note->Locator);
   });
   looksUp(ui_->internet2, [this](LogCheck&, const Doubt& doubt) {
     window_.Searches().OpenCallPage(doubt.Worked);
