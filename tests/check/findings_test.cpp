@@ -222,6 +222,17 @@ TEST(NotInLog, TellsAMissingQsoFromTheOtherStationsTypingError) {
   EXPECT_THAT(explained({"Q1ABD", "JN45MM"}, true), IsEmpty());
 }
 
+TEST(NotInLog, ALongCallIsRecognisedByOneWrongPlaceOnly) {
+  const auto isExcused = [](const QString& call, const QString& written) {
+    const std::vector<Log> band{{call, {{"Q2BBB"}}}, {"Q2BBB", {{written, "JN45MM"}}}};
+    const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
+    return SearchNotInLog(Examined(band), logged, false).at(0).Mistyped;
+  };
+  EXPECT_TRUE(isExcused("DL/Q1ABC/P", "DL/Q1BAC/P"));
+  EXPECT_FALSE(isExcused("EA8/Q1ABC/P", "EA8/Q1BAC/P"));
+  EXPECT_TRUE(isExcused("DL/Q1ABC/QRP", "DL/Q1ABC/QRO"));
+}
+
 TEST(Tally, RebuildsTheColumnsOfTheCheck) {
   const struct {
     int Qsos, Errors, Uniques;

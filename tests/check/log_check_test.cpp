@@ -1,6 +1,8 @@
+#include <QTest>
 #include <QTimer>
 
 #include "common/ui/controls.h"
+#include "common/ui/row_list.h"
 #include "small_band.h"
 #include "support/month_steps.h"
 #include "support/testing.h"
@@ -217,6 +219,46 @@ TEST_F(LogCheck, ACallIsPenalisedOnceWhateverBecomesOfTheReport) {
   EXPECT_EQ(Saved(), "2 107 0 100 0");
 }
 
+TEST_F(LogCheck, RepeatedQsosAreAllOfferedButCostOnceWhateverTheLengthOfTheCalls) {
+  for (const QString own : {"Q1A", "EA8/Q1AAA/P"}) {
+    const QString late = "DL/Q2BBB/QRP";
+    const QString silent = "Q3C";
+    Check({{own, {{late, "JN55MM", 12345}, {silent, "JN55MM", 700}, {late, "JN55MM", 9}, {silent, "JN55MM", 9}}},
+           {late, {{own, "JN45MM", 1, "1811"}}, "JN55MM"},
+           {silent, {{"Z9Z"}}, "JN55MM"}});
+    EXPECT_THAT(AnswerFindings(desk, [](const Finding&) { return true; }), SizeIs(4));
+    EXPECT_THAT(Records(), ElementsAre("  1    DL/Q2BBB/QRP234    errore time       1800        1811  *11  -",
+                                       "  2    Q3C                NOT in LOG                               -",
+                                       report::kClosingLine));
+    EXPECT_EQ(Saved(), "2 13045 18 50.0 0");
+  }
+}
+
+TEST_F(LogCheck, TheHighlightedFindingIsTheOneThatIsDecided) {
+  Check({{"Q1AAA", {{"Q7X"}, {"DL/Q8XXX/QRP"}}}});
+  auto* const list = desk.Find<RowList>("Call_unici");
+  const auto at = [&](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
+  const auto highlighted = [&] { return list->Rows().value(list->SelectedRow()); };
+
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at(1));
+  EXPECT_THAT(highlighted(), HasText(desk.Text("nome_call")));
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at(1));  // and dragged off the row
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at(1) + QPoint(0, 40));
+  EXPECT_THAT(highlighted(), HasText(desk.Text("nome_call")));
+  desk.ClickRow("Call_unici", 1);
+  desk.Screenshot("FT8_02_Controlli", "run_long_call");
+  EXPECT_EQ(desk.Text("nome_call"), "DL/Q8XXX/QRP");
+  EXPECT_EQ(list->SelectedRow(), 1);
+}
+
+TEST_F(LogCheck, AReportWithoutItsHeaderKeepsNoOldPenalty) {
+  Open(FaultyBand());
+  desk.WriteLines(Report(), {"  1    Q2BBB       001    errore locator    JN56MM      JN55MM      "});
+  Begin();
+  AnswerFindings(desk);
+  EXPECT_THAT(desk.ReadLines(Report()), ElementsAre(report::kClosingLine));
+}
+
 TEST_F(LogCheck, TheUniquePanelOffersItsEvidence) {
   Check({{"Q1AAA", {{"QOABC", "JN4OMM"}, {"Q7X", "JN56MM"}, {"Q7X", "JN56MM", 0}, {"Q8X", "JN57MM"}}},
          {"Q2BBB", {{"Z1Z", "JN56MM"}, {"Z2Z", "JN56MM"}, {"Q8X", "JN57MM"}}}});
@@ -303,11 +345,25 @@ TEST_F(LogCheck, ACheckedLogKeepsItsReportUnlessItIsCheckedAgain) {
   desk.Click("exit");
   EXPECT_TRUE(desk.Snapshot() == checked);
 
+  // Checked to the end, but left after the ranking could not be saved.
+  const QStringList records = Records();
+  OpenBand(desk, Category::Eu2);
+  desk.Operator.Answers = {Answer::Yes};
+  Begin();
+  desk.Disk.BeforeChange = [](const QString& path) {
+    if (path.endsWith(".cla")) throw RunError(kDiskFull);
+  };
+  AcceptLocatorAndTime();
+  for (const char* button : {"ok_call_unici", "ok_call_unici", "no_errore", "exit"}) desk.Click(button);
+  desk.FailWritesTo("");
+  EXPECT_EQ(Records(), records);
+
   OpenBand(desk, Category::Eu2);
   desk.Operator.Answers = {Answer::Yes};
   Begin();
   EXPECT_THAT(desk.LastMessage(), HasText(" A T T E N Z I O N E  il report degli errori è stato cancellato"));
   AnswerFindings(desk);
+  desk.Click("exit");
   EXPECT_THAT(Records(), ElementsAre(report::kClosingLine));
   EXPECT_EQ(Saved(), "0 0 15793 0.0 0");
 }

@@ -1,5 +1,6 @@
 #include "check/log_check/error_recorder.h"
 
+#include <algorithm>
 #include <map>
 
 #include "common/call.h"
@@ -79,6 +80,13 @@ const DecisionRule& RuleOf(Decision decision) {
   return kRules.at(decision);
 }
 
+// In a report that has lost its header the records start earlier, and must not pass for it.
+QStringList HeaderOf(const QStringList& lines) {
+  const QStringList head = lines.mid(0, report::kHeaderLines);
+  const auto isRecord = [](const QString& line) { return NumberField(line, report::kSequence) > 0; };
+  return {head.begin(), std::find_if(head.begin(), head.end(), isRecord)};
+}
+
 QString RefusalText(const DecisionRule& rule, const QString& call) {
   return rule.RefusedCall.arg(call.leftJustified(rule.RefusedCallWidth)) +
          " già presente  sulla lista degli errori \r"
@@ -112,8 +120,8 @@ bool ErrorRecorder::StartReport() {
                                                  "Verifica errori")) {
     return false;
   }
-  if (lines.size() > report::kHeaderLines) {
-    AtLine(wasChecked_ ? 5 : 3, [&] { platform_.Disk.WriteLines(reportFile_, lines.first(report::kHeaderLines)); });
+  if (const QStringList header = HeaderOf(lines); header != lines) {
+    AtLine(wasChecked_ ? 5 : 3, [&] { platform_.Disk.WriteLines(reportFile_, header); });
   }
   if (wasChecked_) {
     earlierReport_ = lines;

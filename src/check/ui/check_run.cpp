@@ -17,10 +17,9 @@ CheckRun::CheckRun(Platform& platform, Contest& contest, FT8_02_Controlli& windo
       uniquePanel_(new UniquePanel(platform, window, std::bind_front(&CheckRun::Run, this))),
       errorList_(platform, controls_.List_errori, locatorPanel_->ErrorListButton(), uniquePanel_->ErrorListButton()) {
   files_.OnReading = std::bind_front(&CheckRun::ShowWait, this);
-  connect(&window, &FT8_02_Controlli::CheckDropped, this, [this] {
-    if (check_) check_->Abandon();
-  });
-  connect(&window, &FT8_02_Controlli::CheckClosed, this, &CheckRun::Close);
+  connect(&window, &FT8_02_Controlli::CheckDropped, this, &CheckRun::Drop);
+  connect(&window, &FT8_02_Controlli::CheckClosed, this, [this] { unsaved_ = Close(); });
+  connect(&window, &FT8_02_Controlli::RankingSaved, this, [this] { unsaved_.reset(); });
   connect(&window, &FT8_02_Controlli::ResetAnswered, this,
           [this](int code) { locatorPanel_->Times().ShowMessage(QString::number(code)); });
 
@@ -70,11 +69,17 @@ void CheckRun::Run(const CheckCommand& command) {
   if (Follow(before)) Finish(before);
 }
 
-void CheckRun::Close() {
+std::unique_ptr<LogCheck> CheckRun::Close() {
   if (check_) locatorPanel_->ShowDeductedKm(check_->Totals().DeductedKm());
-  check_.reset();
   locatorPanel_->hide();
   uniquePanel_->PutAway();
+  return std::move(check_);
+}
+
+// The file keeps the old row, so the error report must go on agreeing with that.
+void CheckRun::Drop() {
+  const std::unique_ptr<LogCheck> dropped = check_ ? Close() : std::move(unsaved_);
+  if (dropped) dropped->Abandon();
 }
 
 bool CheckRun::Follow(Stage before) {

@@ -20,7 +20,9 @@ class CheckRun : public QObject {
  private:
   void Start(Category category, const QString& row);
   void Run(const CheckCommand& command);
-  void Close();
+  // Hides the panels and gives up hold of the check.
+  std::unique_ptr<LogCheck> Close();
+  void Drop();
 
   // Brings the window up to date after a command. False if the check has ended without a row.
   bool Follow(Stage before);
@@ -38,6 +40,7 @@ class CheckRun : public QObject {
   UniquePanel* uniquePanel_;
   ErrorList errorList_;
   std::unique_ptr<LogCheck> check_;
+  std::unique_ptr<LogCheck> unsaved_;  // over, but its row is not yet in the ranking's file
 };
 
 }  // namespace lumbo::check

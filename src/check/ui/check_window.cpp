@@ -279,7 +279,7 @@ void FT8_02_Controlli::StartCheck(int line, bool withoutAsking) {
   SetBackColor(ui_->elenco, kButtonFace);
   ui_->LBL_doppioclick->hide();
   AbandonCheck();
-  if (!ranking_ || line == 0) return;
+  if (!ranking_ || line == 0 || ranking_row::IsHeader(ranking_->Lines().at(line))) return;
 
   const QString row = ranking_->Lines().at(line);
   ui_->ranking_panel->ShowExaminedRow(row);

@@ -42,6 +42,7 @@ void LocatorPanel::ConnectAnswers(Handlers& handlers, const CommandRunner& run) 
     run([&](LogCheck& check) {
       check.ChooseDoubt(row);
       ShowDoubts(check);
+      ui_->Lista_dubbi->setFocus();  // the arrow keys go on through the list
     });
   });
   handlers.On(ui_->Lista_locatori, &RowList::RowChosen, " Lista_locatori   ", [this, run](int row) {
@@ -135,6 +136,7 @@ void LocatorPanel::ShowDoubts(const LogCheck& check) {
   window_.Searches().HideNotices();
   ClearEvidence();
   if (doubt) ShowEvidence(*doubt, check.ExaminedDoubt());
+  if (check.CurrentStage() > Stage::LocatorAndTime) ui_->vedi_locator->setText("Trova Locatore :");
 }
 
 void LocatorPanel::ClearEvidence() {

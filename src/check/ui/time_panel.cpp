@@ -43,7 +43,7 @@ TimePanel::TimePanel(Platform& platform, TwoLogView& twoLogs, const CommandRunne
   onClick(ui_->conf_err_time, AuthorTag("   35"), [this](LogCheck& check) { Confirm(check, Decision::Time); });
   onClick(ui_->conf_err_RST, " err_RST   ", [this](LogCheck& check) { Confirm(check, Decision::ReceivedNumber); });
   onClick(ui_->convalida_qso_time, AuthorTag("  37"), [this](LogCheck& check) {
-    if (check.AcceptTimeError()) ShowChosen(check);
+    if (check.AcceptTimeError()) ShowAnswered(check);
   });
   onClick(ui_->vis_log, AuthorTag("   41"), [this](LogCheck& check) {
     if (const TimeError* const error = check.TimeErrors().Chosen()) twoLogs_.ShowTimeError(error->Worked);
@@ -103,6 +103,11 @@ void TimePanel::Confirm(LogCheck& check, Decision decision) {
   const qint64 before = check.Totals().DeductedKm();
   if (!check.Confirm(decision)) return;
   emit KmDeducted(check.Totals().DeductedKm() - before);
+  ShowAnswered(check);
+}
+
+void TimePanel::ShowAnswered(const LogCheck& check) {
+  SetBackColor(ui_->kmerr, kButtonFace);
   ShowChosen(check);
 }
 
@@ -111,7 +116,6 @@ void TimePanel::ShowChosen(const LogCheck& check) {
   const TimeError* const chosen = check.TimeErrors().Chosen();
   ShowMessage(chosen ? " corrispondente=" + chosen->Worked : QString());
   if (chosen) return twoLogs_.PrepareTimeError(chosen->Worked);
-  SetBackColor(ui_->kmerr, kButtonFace);
   twoLogs_.Close();
 }
 

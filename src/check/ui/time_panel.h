@@ -35,6 +35,7 @@ class TimePanel : public QWidget {
 
  private:
   void Confirm(LogCheck& check, Decision decision);
+  void ShowAnswered(const LogCheck& check);
   void ShowChosen(const LogCheck& check);
 
   std::unique_ptr<Ui::TimePanel> ui_;

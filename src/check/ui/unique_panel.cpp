@@ -23,10 +23,10 @@ UniquePanel::UniquePanel(Platform& platform, FT8_02_Controlli& window, const Com
   hide();
   ui_->internet->setText("cerca su " + window.Searches().DirectoryDomain());
   // Their neighbours must not jump when these come and go.
-  for (QLineEdit* notice : {ui_->messaggio_locatore, ui_->troppi_numeri}) {
-    QSizePolicy policy = notice->sizePolicy();
+  for (QWidget* control : QWidgetList{ui_->messaggio_locatore, ui_->troppi_numeri, ui_->vis_err2}) {
+    QSizePolicy policy = control->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
-    notice->setSizePolicy(policy);
+    control->setSizePolicy(policy);
   }
 
   blinker_.setObjectName("Timer1");
@@ -61,6 +61,7 @@ void UniquePanel::ConnectUniqueCalls(Handlers& handlers, const CommandRunner& ru
                 [run, command](int row) { run([&](LogCheck& check) { command(check, row); }); });
   };
   onRow(ui_->Call_unici, [this](LogCheck& check, int row) {
+    ShowSearching(true);
     check.ChooseUniqueQso(row);
     Show(check);
     const UniqueQso* const qso = check.UniqueQsos().Chosen();
@@ -213,8 +214,7 @@ void UniquePanel::ShowEvidence(const UniqueQso& qso, const UniqueExamination& ex
   ui_->nome_call->setText(qso.Worked);
   ui_->pre_senze->setText(QString::number(examination.Presences));
   SetVisible({ui_->nome_call, ui_->pre_senze, ui_->Avviso}, examination.Presences < 2);
-  ui_->stato->setText(" -->  READY  <--");
-  SetBackColor(ui_->stato, kGreen);
+  ShowSearching(false);
 }
 
 void UniquePanel::ShowNotices(const UniqueExamination& examination) {
@@ -237,6 +237,12 @@ void UniquePanel::ShowSuggestion(const UniqueQso& qso, const UniqueExamination& 
   SetBackColor(ui_->CercaDtbIaru, examination.HasOneWitness ? kYellow : kButtonFace);
   if (examination.HasOneWitness) return ui_->Call_unici->setFocus();
   (examination.Neighbours.empty() ? ui_->marca_unico : ui_->error_call_unici)->setFocus();
+}
+
+void UniquePanel::ShowSearching(bool searching) {
+  ui_->stato->setText(searching ? " --> lettura in corso <--" : " -->  READY  <--");
+  SetBackColor(ui_->stato, searching ? kRed : kGreen);
+  if (searching) ui_->stato->repaint();
 }
 
 void UniquePanel::OfferLogOf(const QString& call) {

@@ -43,6 +43,7 @@ class UniquePanel : public QGroupBox {
   void ShowEvidence(const UniqueQso& qso, const UniqueExamination& examination);
   void ShowNotices(const UniqueExamination& examination);
   void ShowSuggestion(const UniqueQso& qso, const UniqueExamination& examination);
+  void ShowSearching(bool searching);
   void OfferLogOf(const QString& call);
   void Blink(bool on);
 

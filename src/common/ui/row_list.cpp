@@ -73,7 +73,10 @@ RowList::RowList(QWidget* parent) : QListView(parent), model_(new Model(this)) {
     SetBackColor(bar, kButtonFace);
     SetTextColor(bar, kBlack);
   }
-  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit RowChosen(index.row()); });
+  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+    Select(index.row());
+    emit RowChosen(index.row());
+  });
   connect(this, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
 }
@@ -106,6 +109,12 @@ void RowList::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
   }
   if (const int after = SelectedRow(); after >= 0 && after != before) emit RowChosen(after);
+}
+
+// The highlighted row must be the one last chosen, since the buttons act on that. So the mouse selects only by a whole
+// click: not by a drag or by its right button, and Ctrl takes no selection away.
+QItemSelectionModel::SelectionFlags RowList::selectionCommand(const QModelIndex& /*index*/, const QEvent* event) const {
+  return event && event->isPointerEvent() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect;
 }
 
 }  // namespace lumbo
