@@ -154,6 +154,7 @@ TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("il log di b.edi ha un problema")));
   EXPECT_EQ(desk.Text("Label1"), " Procedura interrotta, esci e correggi/elimina il log di    b.edi");
   EXPECT_FALSE(desk.IsEnabled("rinomina"));
+  desk.Screenshot("FT8_14_restore_1km", "recomputation_interrupted");
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1+ 2 3v");
 
