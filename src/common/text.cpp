@@ -45,9 +45,10 @@ QString Trim(QStringView text) {
 QString TrimRight(QStringView text) { return WithoutTrailingBlanks(text).toString(); }
 
 QString Upper(QString text) {
-  for (qsizetype place = 0; place < text.size(); ++place) {
-    const char16_t code = text.at(place).unicode();
-    if (code >= 'a' && code <= 'z') text[place] = QChar(code - 'a' + 'A');
+  const auto isSmall = [](QChar character) { return character >= u'a' && character <= u'z'; };
+  if (std::none_of(text.cbegin(), text.cend(), isSmall)) return text;  // still shared, not copied
+  for (QChar& character : text) {
+    if (isSmall(character)) character = QChar(character.unicode() - 'a' + 'A');
   }
   return text;
 }

@@ -16,8 +16,8 @@ QString FolderIndex::Resolve(const QString& path) {
   if (!path.contains('/') || path == "/" || QFileInfo::exists(path)) return path;
   const QString folder = Resolve(FolderOf(path));
   const QString name = NameOf(path);
-  const QString found = JoinPath(folder, Read(folder).NameByFoldedName.value(name.toCaseFolded(), name));
-  return QFileInfo::exists(found) ? found : JoinPath(folder, name);
+  const QString spelling = Read(folder).NameByFoldedName.value(name.toCaseFolded(), name);
+  return JoinPath(folder, spelling == name || QFileInfo::exists(JoinPath(folder, spelling)) ? spelling : name);
 }
 
 void FolderIndex::WillChange(const QString& path) {
@@ -44,7 +44,7 @@ const FolderIndex::Folder& FolderIndex::Read(const QString& folder) {
     entries.next();
     fresh.NameByFoldedName.insert(entries.fileName().toCaseFolded(), entries.fileName());
   }
-  return *folders_.insert(folder, std::move(fresh));
+  return *folders_.insert(folder, fresh);
 }
 
 }  // namespace lumbo

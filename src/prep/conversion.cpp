@@ -28,10 +28,9 @@ QString WritablePart(const QString& value) {
 QString TextOf(const AdifQso::Value& value) { return value.value_or(QString()); }
 
 QString LastGiven(const std::vector<AdifQso>& qsos, AdifQso::Value AdifQso::*field) {
-  for (auto qso = qsos.rbegin(); qso != qsos.rend(); ++qso) {
-    if (const QString value = TextOf((*qso).*field); !IsBlank(value)) return value;
-  }
-  return {};
+  const auto last =
+      std::find_if(qsos.rbegin(), qsos.rend(), [&](const AdifQso& qso) { return !IsBlank(TextOf(qso.*field)); });
+  return last == qsos.rend() ? QString() : TextOf((*last).*field);
 }
 
 // Empty for any other band.
