@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "platform/disk_flush.h"
+#include "platform/system_files.h"
 #include "platform/text_encoding.h"
 #include "platform/text_order.h"
 
@@ -197,7 +197,7 @@ void Files::Remove(const QString& path) {
   if (!QFileInfo::exists(Resolve(path))) return;
   Change(path, [](const QString& resolved) {
     AllowReplacing(resolved);
-    if (!QFile::remove(resolved)) throw CannotOpen(resolved, QIODevice::WriteOnly);
+    if (!RemoveFile(resolved)) throw CannotOpen(resolved, QIODevice::WriteOnly);
   });
 }
 

@@ -1,11 +1,13 @@
-#include "platform/disk_flush.h"
+#include "platform/system_files.h"
+
+#include <QFile>
 
 #ifdef Q_OS_LINUX
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <QThreadPool>
 
 #include <cerrno>
 
@@ -35,10 +37,20 @@ void FlushFolder(const QString& folder, const QStringList& names) {
   FlushWith(::fsync, folder);
 }
 
+// Freeing the blocks can take the disk milliseconds, and is done by whoever lets go of the file last: an idle thread.
+bool RemoveFile(const QString& path) {
+  const int handle = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  const bool removed = QFile::remove(path);
+  if (handle >= 0 && !QThreadPool::globalInstance()->tryStart([handle] { ::close(handle); })) ::close(handle);
+  return removed;
+}
+
 }  // namespace lumbo
 
 #else
 
 void lumbo::FlushFolder(const QString& /*folder*/, const QStringList& /*names*/) {}
+
+bool lumbo::RemoveFile(const QString& path) { return QFile::remove(path); }
 
 #endif

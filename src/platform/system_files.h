@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+// What Files needs of the system beyond Qt, so that a batch of logs does not wait for the disk a thousand times.
 namespace lumbo {
 
 // Whether this system can flush files after they have been closed. Elsewhere each is flushed as it is written.
@@ -13,5 +14,8 @@ inline constexpr bool kCanFlushLater = false;
 
 // Returns once the disk has these files of the folder, under their names. Throws RunError.
 void FlushFolder(const QString& folder, const QStringList& names);
+
+// Whether the file has gone. Its space may be freed a moment later.
+bool RemoveFile(const QString& path);
 
 }  // namespace lumbo
