@@ -47,12 +47,28 @@ Leg Preparation(const QString& name, const QString& item, const Sign& sign) {
   return {name, item, work, sign};
 }
 
+// A refused log may stop the turbo.
+void InsertAll(Desk& desk) {
+  const auto waiting = [&] { return desk.List(desk.Folders.InboxDir(), "*.edi").size(); };
+  for (qsizetype before = waiting() + 1; waiting() > 0 && waiting() < before;) {
+    before = waiting();
+    InsertLogs(desk);
+  }
+}
+
 Leg Check(const generator::BandMonth& band) {
   const auto work = [category = CategoryOf(band), confirms = PlantedIn(band)](Desk& desk) {
     CheckBand(desk, category, confirms);
   };
+  const auto resume = [confirms = PlantedIn(band)](Desk& desk) {
+    if (!desk.Windows().contains("FT8_02_Controlli") || desk.IsEnabled("elenco")) return;
+    for (const char* save : {"ordina", "aggiorna_punt_class"}) {
+      if (desk.IsEnabled(save)) desk.Click(save);
+    }
+    AnswerFindings(desk, confirms);
+  };
   return {"step 4 " + band.Category, "controlla_locatori", work,
-          In("FT8_02_Controlli", [](Desk& desk) { return desk.IsVisible("prossimo"); })};
+          In("FT8_02_Controlli", [](Desk& desk) { return desk.IsVisible("prossimo"); }), resume};
 }
 
 Leg Scoring(const generator::BandMonth& band) {
@@ -92,7 +108,7 @@ std::vector<Leg> RoadOf(const generator::Month& month) {
                         Preparation("step 0", "Converti_adif", Ticks("Converti_adif")),
                         Preparation("step 1", "restore_1KM", Ticks("restore_1KM")),
                         Preparation("step 2", "Rinomina_ita", Ticks("Rinomina_ita")),
-                        {"step 3", "Inserire_log", InsertLogs,
+                        {"step 3", "Inserire_log", InsertAll,
                          [](Desk& desk) { return desk.IsTicked("Inserire_log") || desk.IsVisible("Inserimento_OK"); }}};
   for (const generator::BandMonth& band : month.Bands) road.push_back(Check(band));
   for (const generator::BandMonth& band : month.Bands) road.push_back(Scoring(band));
@@ -107,12 +123,16 @@ std::vector<Leg> RoadOf(const generator::Month& month) {
 
 Category CategoryOf(const generator::BandMonth& band) { return CategoryOfCode(band.Category).value(); }
 
-void Restart(Desk& desk) {
+void SetRefusedLogsAside(Desk& desk) {
   const QString review = desk.Folders.ReviewDir();
   for (const QString& name : desk.List(review)) {
     desk.WriteBytes("Scartati/" + name, desk.Disk.ReadBytes(JoinPath(review, name)));
     QFile::remove(JoinPath(review, name));
   }
+}
+
+void Restart(Desk& desk) {
+  SetRefusedLogsAside(desk);
   desk.Launch();
   desk.Click("OK_mese");
   desk.Click("OK_config");
@@ -130,15 +150,6 @@ void ReturnToMenu(Desk& desk) {
     if (desk.Windows().contains(window)) desk.Click(window + '/' + button);
   }
   desk.Operator.Answers.clear();
-}
-
-void Restore(Desk& desk, const FileSet& files) {
-  for (auto file = files.begin(); file != files.end(); ++file) {
-    const bool deposited = file.key().startsWith("F_T_8 ");
-    const QString path = JoinPath(deposited ? desk.Services.Config.DepositRoot : desk.Folders.ProgramDir(), file.key());
-    desk.Disk.MakeFolder(FolderOf(path));
-    desk.Disk.WriteBytes(path, file.value(), Flush::Later);
-  }
 }
 
 }  // namespace lumbo::test

@@ -17,6 +17,8 @@ struct Leg {
   std::function<void(Desk&)> Work;
   // Whether the program is telling the operator, by a message, a tick or a colour, that the work has succeeded.
   std::function<bool(Desk&)> ShowsSuccess;
+  // After a failure, finishes the work that the window does not let the operator walk away from.
+  std::function<void(Desk&)> Resume;
 };
 
 // The check confirms the month's planted errors and accepts the rest. The inputs must be in the program folder.
@@ -24,14 +26,11 @@ std::vector<Leg> RoadOf(const generator::Month& month);
 
 Category CategoryOf(const generator::BandMonth& band);
 
-// Starts the program and accepts the month that it proposes. Refused logs would keep it from starting, so they are
-// first carried to another folder.
+// Carries the refused logs to another folder, as they would keep the program from starting.
+void SetRefusedLogsAside(Desk& desk);
+// Does so, starts the program and accepts the month that it proposes.
 void Restart(Desk& desk);
 // Leaves whatever window is open by its own exit, without saving.
 void ReturnToMenu(Desk& desk);
-
-using FileSet = QMap<QString, QByteArray>;
-// Puts the files of a Desk::Snapshot on a fresh desk.
-void Restore(Desk& desk, const FileSet& files);
 
 }  // namespace lumbo::test

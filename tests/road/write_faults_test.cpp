@@ -1,0 +1,232 @@
+#include <QRegularExpression>
+#include <QSet>
+#include <QtEndian>
+
+#include <iostream>
+
+#include "common/ranking_row.h"
+#include "road/rough_road.h"
+#include "support/testing.h"
+
+// Makes one write of the road fail at a time. A plain run tries a sample. LUMBO_FAULTS=61,70,75 tries every write of
+// three bands with each of these error numbers, and repeats the step both with and without a restart.
+namespace lumbo::test {
+namespace {
+
+struct Fault {
+  qsizetype Write;  // its place among the leg's
+  int Number;
+  bool RepeatedAfterRestart;
+};
+
+// The names and checksums of a workbook's parts, but for the one that holds the time of saving.
+QByteArray PartsOfWorkbook(const QByteArray& zip) {
+  constexpr qsizetype kChecksum = 16, kNameLength = 28, kName = 46;
+  const QByteArray entryMark = "PK\1\2";
+  QByteArray parts;
+  for (qsizetype entry = zip.indexOf(entryMark); entry >= 0; entry = zip.indexOf(entryMark, entry + 1)) {
+    const QByteArray name = zip.mid(entry + kName, qFromLittleEndian<quint16>(zip.constData() + entry + kNameLength));
+    if (name != "docProps/core.xml") parts += name + ' ' + zip.mid(entry + kChecksum, 4).toHex() + '\n';
+  }
+  return parts;
+}
+
+// The order among equal final scores follows from the order before, which a first scoring has changed.
+QString WithTiesInOrder(QStringList rows) {
+  const auto scoreOf = [](const QString& row) { return TrimmedField(row, ranking_row::kFinalScore); };
+  for (auto first = rows.begin(); first != rows.end();) {
+    const QString score = scoreOf(*first);
+    const auto end = std::find_if(first, rows.end(), [&](const QString& row) { return scoreOf(row) != score; });
+    if (!score.isEmpty()) std::sort(first, end);
+    first = end;
+  }
+  return rows.join('\n');
+}
+
+// What must not depend on how often a step was tried, or when.
+QString Essence(const QString& path, const QByteArray& bytes) {
+  static const QRegularExpression kMoment(R"(\(D:[^)]*\)|Date="[^"]*")");
+  // Converting, reading or checking a log once more adds its lines to these once more.
+  static const QRegularExpression kJournal(R"((\.err|Contest Team\.txt|tempi\.txt|non validi\.txt)$)");
+  if (path.endsWith(".xlsx")) return PartsOfWorkbook(bytes);
+  QString text = QString::fromLatin1(bytes);
+  if (path.endsWith(".pdf")) return text.remove(kMoment);
+  if (path.endsWith(".cla")) return WithTiesInOrder(text.split("\r\n"));
+  if (!path.contains(kJournal)) return text;
+  QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
+  lines.removeDuplicates();
+  return lines.join('\n');
+}
+
+// What a failed export had built, the ranking as the last scoring found it, and the logs that the last run refused.
+bool TellsOfAnAttempt(const QString& path) {
+  return path.startsWith("FILE_ ERRORE_Non_terminato_") || path.endsWith(".org") || path.endsWith("non_corretti.dat");
+}
+
+void ExpectSameFiles(const FileSet& files, const FileSet& due) {
+  QStringList paths = files.keys() + due.keys();
+  paths.removeDuplicates();
+  paths.removeIf(TellsOfAnAttempt);
+  QStringList differing;
+  for (const QString& path : paths) {
+    if (files.contains(path) != due.contains(path) || Essence(path, files[path]) != Essence(path, due[path])) {
+      differing.append(path);
+    }
+  }
+  EXPECT_THAT(differing, IsEmpty());
+}
+
+// The station and the day of every EDI log, wherever it lies.
+QSet<QString> LogsIn(const FileSet& files) {
+  static const QRegularExpression kIdentity(R"(TDate=.*\nPCall=.*)");
+  QSet<QString> logs;
+  for (const QByteArray& bytes : files) {
+    if (bytes.startsWith("[REG1TEST")) logs.insert(kIdentity.match(QString::fromLatin1(bytes)).captured());
+  }
+  return logs;
+}
+
+// One leg, with all that its files hold at any moment when the operator has the program's ear.
+class Trial {
+ public:
+  explicit Trial(const Stretch& leg) : leg_(leg) {
+    Desk desk;
+    SetOut(desk, leg, leg.Before);
+    bool successShown = false;
+    desk.AfterAction = [&] {
+      Remember(desk.Snapshot());
+      successShown = successShown || (leg.ShowsSuccess && leg.ShowsSuccess(desk));
+    };
+    // One click may insert many logs or record many errors; each of these begins with one of two files.
+    desk.Disk.BeforeChange = [&](const QString& path) {
+      if (path.endsWith(".err") || path.endsWith("tempi.txt")) Remember(desk.Snapshot());
+    };
+    Remember(leg.Before);
+    leg.Work(desk);
+    EXPECT_EQ(successShown, leg.ShowsSuccess != nullptr) << qPrintable(leg.Name);
+  }
+
+  void Run(const Fault& fault) const {
+    SCOPED_TRACE(testing::Message() << qPrintable(leg_.Name) << ", write " << fault.Write << " ("
+                                    << qPrintable(leg_.Writes[fault.Write]) << "), error " << fault.Number
+                                    << (fault.RepeatedAfterRestart ? ", restart" : ""));
+    Desk desk;
+    SetOut(desk, leg_, leg_.Before);
+    WorkUntil(desk, fault);
+    ExpectOwnedUp(desk, leg_.Writes[fault.Write]);
+    ExpectNothingLost(desk.Snapshot());
+    try {
+      Repeat(desk, fault.RepeatedAfterRestart);
+    } catch (const std::logic_error& refusal) {
+      FAIL() << refusal.what() << " after: " << qPrintable(desk.LastMessage());
+    }
+    SetRefusedLogsAside(desk);
+    ExpectSameFiles(desk.Snapshot(), leg_.After);
+  }
+
+ private:
+  void Remember(const FileSet& files) {
+    for (auto file = files.begin(); file != files.end(); ++file) {
+      wholeFiles_[file.key()].insert(Essence(file.key(), file.value()));
+    }
+  }
+
+  // Stops after the click in which the write has failed. Only what was said from then on is left to be read.
+  void WorkUntil(Desk& desk, const Fault& fault) const {
+    struct Failed {};
+    qsizetype writes = 0;
+    desk.Disk.BeforeChange = [&](const QString& path) {
+      if (writes++ != fault.Write) return;
+      desk.TakeMessages();
+      throw RunError(fault.Number, path);
+    };
+    desk.AfterAction = [&] {
+      if (writes > fault.Write) throw Failed();
+    };
+    EXPECT_THROW(leg_.Work(desk), Failed);
+    desk.Disk.BeforeChange = nullptr;
+    desk.AfterAction = [] {};
+  }
+
+  void ExpectOwnedUp(Desk& desk, const QString& file) const {
+    // The options are saved on leaving the check, whose success is still true.
+    EXPECT_FALSE(file != "LumboFT8.ini" && leg_.ShowsSuccess && leg_.ShowsSuccess(desk)) << "success is shown";
+    QStringList said = TakeMessagesWithoutFolder(desk);
+    said.removeIf([&](const QString& message) { return leg_.Said.contains(message); });
+    EXPECT_THAT(said, Not(IsEmpty()));
+  }
+
+  void ExpectNothingLost(const FileSet& files) const {
+    EXPECT_TRUE(LogsIn(files).contains(LogsIn(leg_.Before))) << "a log is lost";
+    for (auto file = files.begin(); file != files.end(); ++file) {
+      EXPECT_TRUE(TellsOfAnAttempt(file.key()) || wholeFiles_[file.key()].contains(Essence(file.key(), file.value())))
+          << qPrintable(file.key()) << " is half written";
+    }
+  }
+
+  void Repeat(Desk& desk, bool afterRestart) const {
+    if (leg_.MenuItem.isEmpty()) return leg_.Work(desk);
+    if (afterRestart || desk.HasEnded()) {
+      Restart(desk);
+    } else {
+      if (leg_.Resume) leg_.Resume(desk);
+      ReturnToMenu(desk);
+    }
+    // Leaving the window may have been all that was left to do.
+    if (!desk.IsEnabled(leg_.MenuItem) || (leg_.MenuItem == "Rinomina_ita" && desk.IsTicked(leg_.MenuItem))) return;
+    desk.Operator.StandingAnswer = Answer::Yes;
+    try {
+      leg_.Work(desk);
+    } catch (const std::logic_error&) {
+      if (!EmptyFolderAsTold(desk)) throw;
+      Restart(desk);
+      leg_.Work(desk);
+    }
+  }
+
+  // Steps 1 and 2 end the program while their target holds logs, and tell the operator to delete these.
+  static bool EmptyFolderAsTold(Desk& desk) {
+    const QString advice = desk.Operator.Said.filter("elimina i file").join(' ');
+    if (advice.isEmpty()) return false;
+    desk.Disk.RemoveMatching(advice.contains("ricalcolati") ? desk.Folders.RecomputedDir() : desk.Folders.InboxDir(),
+                             "*.*");
+    return true;
+  }
+
+  const Stretch& leg_;
+  QHash<QString, QSet<QString>> wholeFiles_;
+};
+
+std::vector<Fault> EveryFault(const Stretch& leg, const QStringList& numbers) {
+  std::vector<Fault> faults;
+  for (qsizetype write = 0; write < leg.Writes.size(); ++write) {
+    for (const QString& number : numbers) {
+      for (const bool restart : {false, true}) faults.push_back({write, number.toInt(), restart});
+    }
+  }
+  return faults;
+}
+
+// Counted from the leg's last write, where there is most to undo.
+std::vector<Fault> SomeFaults(const Stretch& leg) {
+  constexpr qsizetype kStride = 7;
+  std::vector<Fault> faults;
+  for (qsizetype write = leg.Writes.size() - 1; write >= 0; write -= kStride) {
+    faults.push_back({write, write % 3 == 0 ? kPermissionDenied : kDiskFull, write % 2 == 0});
+  }
+  return faults;
+}
+
+TEST(WriteFaults, AreToldLoseNothingAndCanBeRepeated) {
+  const QStringList numbers = qEnvironmentVariable("LUMBO_FAULTS").split(',', Qt::SkipEmptyParts);
+  const std::vector bands = numbers.isEmpty() ? std::vector{generator::Band::Mhz144} : generator::Recipe().Bands;
+  for (const Stretch& leg : WalkRoughRoad(bands)) {
+    const std::vector<Fault> faults = numbers.isEmpty() ? SomeFaults(leg) : EveryFault(leg, numbers);
+    const Trial trial(leg);
+    for (const Fault& fault : faults) trial.Run(fault);
+    std::cout << qPrintable(leg.Name) << ": " << leg.Writes.size() << " writes, " << faults.size() << " faults\n";
+  }
+}
+
+}  // namespace
+}  // namespace lumbo::test
