@@ -10,7 +10,8 @@ namespace lumbo::prep {
 class SpentFiles {
  public:
   void Add(Files& disk, const QString& path);
-  // Deletes each file once. One that the operator has changed or replaced meanwhile stays.
+  // Deletes each file once. One that the operator has changed or replaced meanwhile stays. All go or none: whoever
+  // repeats the step is told to empty its target folder first, and must still have every source.
   void Delete(Files& disk);
 
  private:

@@ -49,13 +49,14 @@ class Watchdog {
   });
 };
 
-// At least one file, and about half of the others. Returns how many.
+// One file, and for every other seed about half of the rest. Returns how many.
 int Spoil(FileSet& files, const Target& target, generator::Dice& dice) {
   const QStringList paths = files.keys().filter(QRegularExpression(target.Paths));
   const QString certain = dice.OneOf(paths);
+  const bool alone = dice.Between(0, 1) == 0;
   int spoilt = 0;
   for (const QString& path : paths) {
-    if (path != certain && dice.Between(0, 1) == 0) continue;
+    if (path != certain && (alone || dice.Between(0, 1) == 0)) continue;
     files[path] = Mutated(files[path], dice);
     ++spoilt;
   }
@@ -111,6 +112,7 @@ bool Attempt(Desk& desk, const Leg& leg, bool afterRestart, generator::Dice& dic
 }
 
 void Try(const std::vector<Stretch>& road, unsigned seed) {
+  constexpr qsizetype kShownLength = 150;
   const Target& target = kTargets.at(seed % kTargets.size());
   generator::Dice dice{seed};
   auto leg = std::find_if(road.begin(), road.end(), [&](const Leg& other) { return other.Name == target.BeforeLeg; });
@@ -122,12 +124,14 @@ void Try(const std::vector<Stretch>& road, unsigned seed) {
   Desk desk;
   PutFiles(desk, files);
   ForbidWritesOutside(desk);
-  QStringList unfinished;
+  QString firstStop;
   for (bool running = false; leg != road.end(); ++leg) {
     running = Attempt(desk, *leg, !running, dice);
-    if (!running) unfinished.append(leg->Name);
+    if (!running && firstStop.isEmpty()) {
+      firstStop = "; " + leg->Name + " stops after: " + desk.LastMessage().simplified().left(kShownLength);
+    }
   }
-  std::cout << (unfinished.isEmpty() ? "" : "; refused: ") << qPrintable(unfinished.join(", ")) << std::endl;
+  std::cout << qPrintable(firstStop) << std::endl;
   // This number stands for an exception that no reader meant to throw.
   EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText(QString("numero: %1 ").arg(kInternalError))))) << "seed " << seed;
 }

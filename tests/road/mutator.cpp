@@ -92,7 +92,9 @@ void RemoveBytes(QByteArray& text, Dice& dice) {
   text.remove(place, dice.Between(1, 60));
 }
 
-void CutShort(QByteArray& text, Dice& dice) { text.truncate(dice.Between(0, 3) == 0 ? 0 : AnyPlace(text.size(), dice)); }
+void CutShort(QByteArray& text, Dice& dice) {
+  text.truncate(dice.Between(0, 3) == 0 ? 0 : AnyPlace(text.size(), dice));
+}
 
 void DisturbLines(QByteArray& text, Dice& dice) {
   QByteArrayList lines = text.split('\n');

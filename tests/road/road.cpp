@@ -19,6 +19,14 @@ Sign Ticks(const QString& item) {
   return [item](Desk& desk) { return desk.IsTicked(item); };
 }
 
+Sign Either(const Sign& one, const Sign& other) {
+  return [=](Desk& desk) { return one(desk) || other(desk); };
+}
+
+Sign Shows(const QString& control) {
+  return [control](Desk& desk) { return desk.IsVisible(control); };
+}
+
 // The sign counts only while its window is open.
 Sign In(const QString& window, const Sign& sign) {
   return [=](Desk& desk) { return desk.Windows().contains(window) && sign(desk); };
@@ -67,14 +75,13 @@ Leg Check(const generator::BandMonth& band) {
     }
     AnswerFindings(desk, confirms);
   };
-  return {"step 4 " + band.Category, "controlla_locatori", work,
-          In("FT8_02_Controlli", [](Desk& desk) { return desk.IsVisible("prossimo"); }), resume};
+  return {"step 4 " + band.Category, "controlla_locatori", work, In("FT8_02_Controlli", Shows("prossimo")), resume};
 }
 
 Leg Scoring(const generator::BandMonth& band) {
   return {"step 5 " + band.Category, "CalcoloBonus",
           [category = CategoryOf(band)](Desk& desk) { ScoreBand(desk, category); },
-          In("FT8_08_Moltiplier", [](Desk& desk) { return desk.IsVisible("Button_carica_cla"); })};
+          In("FT8_08_Moltiplier", Shows("Button_carica_cla"))};
 }
 
 Leg Year(const generator::BandMonth& band) {
@@ -106,15 +113,14 @@ std::vector<Leg> RoadOf(const generator::Month& month) {
   std::vector<Leg> road{FirstRun(month.Label),
                         {"start", {}, Restart},
                         Preparation("step 0", "Converti_adif", Ticks("Converti_adif")),
-                        Preparation("step 1", "restore_1KM", Ticks("restore_1KM")),
+                        Preparation("step 1", "restore_1KM", Either(Ticks("restore_1KM"), Says(" Finito"))),
                         Preparation("step 2", "Rinomina_ita", Ticks("Rinomina_ita")),
-                        {"step 3", "Inserire_log", InsertAll,
-                         [](Desk& desk) { return desk.IsTicked("Inserire_log") || desk.IsVisible("Inserimento_OK"); }}};
+                        {"step 3", "Inserire_log", InsertAll, Either(Ticks("Inserire_log"), Shows("Inserimento_OK"))}};
   for (const generator::BandMonth& band : month.Bands) road.push_back(Check(band));
   for (const generator::BandMonth& band : month.Bands) road.push_back(Scoring(band));
   road.push_back({"step 6", "CLA_mese_excel", ExportMonth, Says("terminata correttamente")});
-  road.push_back({"step 7", "Carica_classifica", DepositMonth,
-                  [](Desk& desk) { return Ticks("Carica_classifica")(desk) || Says("sono pronti")(desk); }});
+  road.push_back(
+      {"step 7", "Carica_classifica", DepositMonth, Either(Ticks("Carica_classifica"), Says("sono pronti"))});
   for (const generator::BandMonth& band : month.Bands) road.push_back(Year(band));
   road.push_back(Statistics());
   road.push_back(Exit());

@@ -89,7 +89,9 @@ void SetOut(Desk& desk, const Leg& leg, const FileSet& files) {
 
 QStringList TakeMessagesWithoutFolder(Desk& desk) {
   const QString root = FolderOf(desk.Folders.ProgramDir());
-  return desk.TakeMessages().replaceInStrings(root, QString()).replaceInStrings(QDir::toNativeSeparators(root), QString());
+  return desk.TakeMessages()
+      .replaceInStrings(root, QString())
+      .replaceInStrings(QDir::toNativeSeparators(root), QString());
 }
 
 }  // namespace lumbo::test

@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <array>
 #include <iostream>
 
 #include "common/ranking_row.h"
@@ -9,14 +10,18 @@
 #include "support/testing.h"
 
 // Makes one write of the road fail at a time. A plain run tries a sample. LUMBO_FAULTS=61,70,75 tries every write of
-// three bands with each of these error numbers, and repeats the step both with and without a restart.
+// three bands with each of these error numbers, and with each reaction of the operator.
 namespace lumbo::test {
 namespace {
+
+// What the operator does on hearing of the failure, before trying the step again.
+enum class Reaction { LeavesWindow, Restarts, CarriesOn };
+constexpr std::array kReactions{Reaction::LeavesWindow, Reaction::Restarts, Reaction::CarriesOn};
 
 struct Fault {
   qsizetype Write;  // its place among the leg's
   int Number;
-  bool RepeatedAfterRestart;
+  Reaction Then;
 };
 
 // The names and checksums of a workbook's parts, but for the one that holds the time of saving.
@@ -95,7 +100,7 @@ class Trial {
     bool successShown = false;
     desk.AfterAction = [&] {
       Remember(desk.Snapshot());
-      successShown = successShown || (leg.ShowsSuccess && leg.ShowsSuccess(desk));
+      successShown = successShown || ShowsSuccess(desk);
     };
     // One click may insert many logs or record many errors; each of these begins with one of two files.
     desk.Disk.BeforeChange = [&](const QString& path) {
@@ -109,19 +114,18 @@ class Trial {
   void Run(const Fault& fault) const {
     SCOPED_TRACE(testing::Message() << qPrintable(leg_.Name) << ", write " << fault.Write << " ("
                                     << qPrintable(leg_.Writes[fault.Write]) << "), error " << fault.Number
-                                    << (fault.RepeatedAfterRestart ? ", restart" : ""));
+                                    << ", reaction " << static_cast<int>(fault.Then));
     Desk desk;
     SetOut(desk, leg_, leg_.Before);
-    WorkUntil(desk, fault);
-    ExpectOwnedUp(desk, leg_.Writes[fault.Write]);
-    ExpectNothingLost(desk.Snapshot());
+    WorkInto(desk, fault);
+    // Whoever reaches a sign of success all the same must have earned it.
+    if (desk.Windows() == QStringList("FT8_01_input") && ShowsSuccess(desk)) return ExpectFinished(desk);
     try {
-      Repeat(desk, fault.RepeatedAfterRestart);
+      Repeat(desk, fault.Then == Reaction::Restarts);
     } catch (const std::logic_error& refusal) {
       FAIL() << refusal.what() << " after: " << qPrintable(desk.LastMessage());
     }
-    SetRefusedLogsAside(desk);
-    ExpectSameFiles(desk.Snapshot(), leg_.After);
+    ExpectFinished(desk);
   }
 
  private:
@@ -131,26 +135,41 @@ class Trial {
     }
   }
 
-  // Stops after the click in which the write has failed. Only what was said from then on is left to be read.
-  void WorkUntil(Desk& desk, const Fault& fault) const {
-    struct Failed {};
+  bool ShowsSuccess(Desk& desk) const { return leg_.ShowsSuccess && leg_.ShowsSuccess(desk); }
+
+  // Examines the desk after the click in which the write has failed, and only what was said from then on.
+  void WorkInto(Desk& desk, const Fault& fault) const {
     qsizetype writes = 0;
+    bool examined = false;
     desk.Disk.BeforeChange = [&](const QString& path) {
       if (writes++ != fault.Write) return;
       desk.TakeMessages();
       throw RunError(fault.Number, path);
     };
     desk.AfterAction = [&] {
-      if (writes > fault.Write) throw Failed();
+      if (writes <= fault.Write || std::exchange(examined, true)) return;
+      ExpectOwnedUp(desk, leg_.Writes[fault.Write]);
+      ExpectNothingLost(desk.Snapshot());
+      if (fault.Then != Reaction::CarriesOn) throw std::logic_error("The operator stops");
     };
-    EXPECT_THROW(leg_.Work(desk), Failed);
+    try {
+      leg_.Work(desk);
+    } catch (const std::logic_error&) {
+      // The operator has stopped, or the program has stopped them.
+    }
+    EXPECT_TRUE(examined);
     desk.Disk.BeforeChange = nullptr;
     desk.AfterAction = [] {};
   }
 
+  void ExpectFinished(Desk& desk) const {
+    SetRefusedLogsAside(desk);
+    ExpectSameFiles(desk.Snapshot(), leg_.After);
+  }
+
   void ExpectOwnedUp(Desk& desk, const QString& file) const {
     // The options are saved on leaving the check, whose success is still true.
-    EXPECT_FALSE(file != "LumboFT8.ini" && leg_.ShowsSuccess && leg_.ShowsSuccess(desk)) << "success is shown";
+    EXPECT_FALSE(file != "LumboFT8.ini" && ShowsSuccess(desk)) << "success is shown";
     QStringList said = TakeMessagesWithoutFolder(desk);
     said.removeIf([&](const QString& message) { return leg_.Said.contains(message); });
     EXPECT_THAT(said, Not(IsEmpty()));
@@ -201,7 +220,7 @@ std::vector<Fault> EveryFault(const Stretch& leg, const QStringList& numbers) {
   std::vector<Fault> faults;
   for (qsizetype write = 0; write < leg.Writes.size(); ++write) {
     for (const QString& number : numbers) {
-      for (const bool restart : {false, true}) faults.push_back({write, number.toInt(), restart});
+      for (const Reaction reaction : kReactions) faults.push_back({write, number.toInt(), reaction});
     }
   }
   return faults;
@@ -212,7 +231,7 @@ std::vector<Fault> SomeFaults(const Stretch& leg) {
   constexpr qsizetype kStride = 7;
   std::vector<Fault> faults;
   for (qsizetype write = leg.Writes.size() - 1; write >= 0; write -= kStride) {
-    faults.push_back({write, write % 3 == 0 ? kPermissionDenied : kDiskFull, write % 2 == 0});
+    faults.push_back({write, write % 2 == 0 ? kDiskFull : kPermissionDenied, kReactions.at(write % kReactions.size())});
   }
   return faults;
 }

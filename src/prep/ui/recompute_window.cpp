@@ -81,8 +81,10 @@ void FT8_14_restore_1km::OfferRun(bool offered) {
 }
 
 void FT8_14_restore_1km::Exit() {
-  // This is the only way out, so a log that cannot be deleted does not keep the operator here.
-  Attempt(platform_.Operator, kContactTheAuthor, [this] { spent_.Delete(platform_.Disk); });
+  // This is the only way out, so a log that cannot be deleted does not keep the operator here. Nor is the deletion
+  // left for the next visit, when the recomputed logs may be gone.
+  const auto deleteSources = [this] { std::exchange(spent_, {}).Delete(platform_.Disk); };
+  if (!Attempt(platform_.Operator, kContactTheAuthor, deleteSources)) interrupted_ = true;
   Leave();
 }
 
