@@ -318,6 +318,22 @@ TEST_F(Preparation, AMissingInboxOrAFailedDeletionEarnsNoTick) {
   EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
 }
 
+TEST_F(Preparation, SourcesThatCouldNotAllBeDeletedStayForAnotherRun) {
+  for (const QString call : {"Q1AAA", "Q1BBB", "Q1CCC"}) desk.WriteLines(kToRecompute + call + ".edi", EdiLog(call));
+  StartAndRun("restore_1KM");
+  desk.FailWritesTo(kToRecompute + "Q1BBB");
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.LastMessage(), HasText("numero: 61"));
+  desk.FailWritesTo("");
+
+  // The step asks for this before it runs again.
+  desk.Disk.RemoveMatching(desk.Folders.RecomputedDir(), "*.*");
+  desk.Click("restore_1KM");
+  EXPECT_TRUE(desk.IsEnabled("rinomina"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kToRecompute), SizeIs(3));
+}
+
 TEST_F(Preparation, NoBytesMakeAFileVanish) {
   const QByteArray adif = AdifRecord("Q1AAA").repeated(3).toLatin1();
   const QByteArray log = EncodeLines(EdiLog("Q1AAA"));
