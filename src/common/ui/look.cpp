@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTranslator>
 
 #include "common/ui/controls.h"
@@ -34,6 +35,8 @@ void ApplyProgramLook() {
   QApplication::setFont(QFont("Liberation Sans", 9));
   QApplication::setWindowIcon(DrawEmblem(64));
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt shares out even a scroll bar's gradient among the pool's threads, and waking them costs more than the work.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 
   auto* italian = new QTranslator(QApplication::instance());
   if (italian->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

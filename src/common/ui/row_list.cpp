@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "common/ui/controls.h"
+#include "common/ui/row_delegate.h"
 
 namespace lumbo {
 
@@ -61,6 +62,7 @@ class RowList::Model : public QAbstractListModel {
 
 RowList::RowList(QWidget* parent) : QListView(parent), model_(new Model(this)) {
   setModel(model_);
+  setItemDelegate(new RowDelegate(this));
   setUniformItemSizes(true);
   setTextElideMode(Qt::ElideNone);
   setEditTriggers(NoEditTriggers);
