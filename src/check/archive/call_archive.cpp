@@ -15,14 +15,11 @@ using namespace archive_record;
 
 constexpr qsizetype kLengthBytes = 2;
 
-struct ArchiveContents {
-  QStringList Records;
-  QString Complaint;  // empty for a sound file
-};
+}  // namespace
 
 // Each record is a 16-bit length and that many bytes, every one raised by the offset.
-ArchiveContents Unscramble(const QByteArray& bytes, int offset, const Progress& progress) {
-  const auto damaged = [] { return ArchiveContents{.Complaint = " Archivio corrotto "}; };
+CallArchive::Contents CallArchive::Unscramble(const QByteArray& bytes, int offset, const Progress& progress) {
+  const auto damaged = [] { return Contents{.Complaint = " Archivio corrotto "}; };
   QStringList records;
   for (qsizetype place = 0; place < bytes.size(); place += kLengthBytes + kWidth) {
     if (bytes.size() - place < kLengthBytes) return damaged();
@@ -44,10 +41,30 @@ ArchiveContents Unscramble(const QByteArray& bytes, int offset, const Progress& 
     records.append(DecodeText(record));
     if (progress) progress(records.size(), bytes.size() / (kLengthBytes + kWidth));
   }
-  return {.Records = records};
+  QMultiHash<QString, qsizetype> placesByCall;
+  placesByCall.reserve(records.size());
+  for (qsizetype place = 0; place < records.size(); ++place) {
+    placesByCall.insert(TrimRight(FieldView(records.at(place), kCall)), place);
+  }
+  return {.Records = records, .PlacesByCall = placesByCall};
 }
 
-}  // namespace
+std::shared_ptr<const CallArchive::Contents> CallArchive::Decoded(const Progress& progress) {
+  const QString path = folders_.CallArchiveFile();
+  return decoded_.Get(platform_.Disk, {path}, [&] {
+    const auto bytes = platform_.Disk.ReadBytesIfPresent(path);
+    return bytes ? Unscramble(*bytes, platform_.Config.CallArchiveOffset, progress)
+                 : Contents{.Complaint = " ARCHIVIO ASSENTE "};
+  });
+}
+
+void CallArchive::Prepare() {
+  try {
+    if (!loaded_) Decoded({});
+  } catch (const RunError&) {
+    return;  // the loading will say so
+  }
+}
 
 void CallArchive::Load(const Progress& progress) {
   const QString path = folders_.CallArchiveFile();
@@ -67,18 +84,13 @@ void CallArchive::LoadOnRequest(const Progress& progress) {
 
 void CallArchive::Read(const Progress& progress) {
   const QString path = folders_.CallArchiveFile();
-  const auto bytes = platform_.Disk.ReadBytesIfPresent(path);
-  ArchiveContents contents = bytes ? Unscramble(*bytes, platform_.Config.CallArchiveOffset, progress)
-                                   : ArchiveContents{.Complaint = " ARCHIVIO ASSENTE "};
-  if (!contents.Complaint.isEmpty()) {
+  const auto contents = Decoded(progress);
+  if (!contents->Complaint.isEmpty()) {
     refused_ = platform_.Disk.Stamp(path);
-    return platform_.Operator.Tell(contents.Complaint);
+    return platform_.Operator.Tell(contents->Complaint);
   }
-  records_ = std::move(contents.Records);
-  placesByCall_.reserve(records_.size());
-  for (qsizetype place = 0; place < records_.size(); ++place) {
-    placesByCall_.insert(TrimRight(FieldView(records_.at(place), kCall)), place);
-  }
+  records_ = contents->Records;
+  placesByCall_ = contents->PlacesByCall;
   loaded_ = true;
 }
 

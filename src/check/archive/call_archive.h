@@ -8,6 +8,7 @@
 #include "common/folder_tree.h"
 #include "common/progress.h"
 #include "common/text.h"
+#include "platform/file_cache.h"
 #include "platform/platform.h"
 
 namespace lumbo::check {
@@ -25,6 +26,8 @@ class CallArchive {
  public:
   CallArchive(Platform& platform, const FolderTree& folders) : platform_(platform), folders_(folders) {}
 
+  // Decodes the file ahead of the loading, which is then quick. It says nothing and loads nothing.
+  void Prepare();
   // For a check: says nothing of a missing file, and complains of a bad one only once.
   void Load(const Progress& progress = {});
   // For the operator who asked to see it: always says what is wrong.
@@ -41,10 +44,19 @@ class CallArchive {
   bool Holds(const QString& call, const QString& locator) const;
 
  private:
+  struct Contents {
+    QStringList Records;
+    QMultiHash<QString, qsizetype> PlacesByCall;
+    QString Complaint;  // empty for a sound file
+  };
+
+  static Contents Unscramble(const QByteArray& bytes, int offset, const Progress& progress);
+  std::shared_ptr<const Contents> Decoded(const Progress& progress);
   void Read(const Progress& progress);
 
   Platform& platform_;
   const FolderTree& folders_;
+  FileCache<Contents> decoded_;
   bool loaded_ = false;
   bool requested_ = false;
   std::optional<FileStamp> refused_;

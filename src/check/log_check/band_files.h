@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -15,8 +16,12 @@ class BandFiles {
   BandFiles(Files& files, const FolderTree& folders, logs::Roster& roster)
       : files_(files), folders_(folders), roster_(roster) {}
 
-  // Told the store before one is indexed, which takes a moment, and nothing afterwards.
+  // Told the store before a wait for its index, which takes a moment, and nothing afterwards.
   std::function<void(std::optional<Store>)> OnReading = [](std::optional<Store>) {};
+
+  // Builds all the band's indexes now, side by side, so that no later click waits for one; this thread does `meanwhile`.
+  // It stops at a file that cannot be read: whoever needs that will say so.
+  void Prepare(Category category, const std::function<void()>& meanwhile);
 
   // A missing library is an empty one.
   std::shared_ptr<const BandIndex> Library(Category category);
@@ -29,15 +34,22 @@ class BandFiles {
   std::shared_ptr<const QStringList> AllBands() { return roster_.LibraryTotal(); }
 
  private:
-  template <class Index, class Build>
-  std::shared_ptr<const Index> Get(FileCache<Index>& cache, Category category, Store store, Build build);
+  template <class Index>
+  using Cache = FileCache<std::shared_future<Index>>;
+  template <class Index>
+  using Building = std::shared_ptr<const std::shared_future<Index>>;
+
+  template <class Index, class... Arguments>
+  Building<Index> Build(Cache<Index>& cache, Category category, Store store, Arguments... arguments);
+  template <class Index>
+  std::shared_ptr<const Index> Await(Store store, const Building<Index>& index);
 
   Files& files_;
   const FolderTree& folders_;
   logs::Roster& roster_;
-  FileCache<BandIndex> library_;
-  FileCache<TimeIndex> times_;
-  FileCache<LoggedCalls> totalLibrary_;
+  Cache<BandIndex> library_;
+  Cache<TimeIndex> times_;
+  Cache<LoggedCalls> totalLibrary_;
   FileCache<EntrantIndex> entrants_;
 };
 

@@ -10,10 +10,14 @@ namespace {
 // enough for the processor's cache.
 class TextPool {
  public:
-  QString operator()(const QString& text) { return *texts_.insert(text); }
+  QString operator()(QStringView text) {
+    if (const auto known = texts_.constFind(text); known != texts_.cend()) return *known;
+    const QString copy = text.toString();
+    return *texts_.insert(copy, copy);
+  }
 
  private:
-  QSet<QString> texts_;
+  QHash<QStringView, QString> texts_;  // each key looks at its value
 };
 
 }  // namespace
@@ -21,7 +25,6 @@ class TextPool {
 BandIndex::BandIndex(const QStringList& library) {
   TextPool shared;
   qsos_.reserve(library.size());  // the lists point at these
-  byBoth_.Reserve(library.size());
   for (const QString& line : library) {
     if (line.size() < logs::qso_library::kLocator.Last() || logs::qso_library::IsStruckOut(line)) continue;
     BandQso& qso = qsos_.emplace_back(BandQso{logs::qso_library::Parse(line), 0, line});
@@ -30,9 +33,9 @@ BandIndex::BandIndex(const QStringList& library) {
     byOwner_.Add(qso.Owner, qso);
     byWorked_.Add(qso.Worked, qso);
     byLocator_.Add(qso.Locator, qso);
-    byBoth_.Add({qso.Owner, qso.Worked}, qso);
     ++counts_[{qso.Worked, qso.Locator}];
   }
+  byBoth_ = byOwner_.SortedBy(&BandQso::Worked);
   calls_ = byWorked_.Keys();
   portableCalls_ = calls_.filter("/");
 }
@@ -41,7 +44,6 @@ TimeIndex::TimeIndex(const QStringList& sumFile) {
   constexpr qsizetype kLongestTime = 8;
   TextPool shared;
   qsos_.reserve(sumFile.size());
-  byBoth_.Reserve(sumFile.size());
   for (const QString& line : sumFile) {
     if (line.size() < kLongestCall) continue;
     const QStringView time = edi::FieldOf(line, edi::kTime);
@@ -50,10 +52,9 @@ TimeIndex::TimeIndex(const QStringList& sumFile) {
                                     .Time = shared(TrimRight(time.left(kLongestTime))),
                                     .Line = line});
     if (!firstGarbled_ && GarbledPlace(time) >= 0) firstGarbled_ = &qso;
-    const QString owner = shared(logs::qso_sum::OwnerOf(line));
-    byOwner_.Add(owner, qso);
-    byBoth_.Add({owner, qso.Worked}, qso);
+    byOwner_.Add(logs::qso_sum::OwnerOf(line), qso);
   }
+  byBoth_ = byOwner_.SortedBy(&TimedQso::Worked);
 }
 
 qsizetype GarbledPlace(QStringView time) {
@@ -67,11 +68,16 @@ LoggedCalls::LoggedCalls(const QStringList& totalLibrary, Category category) {
   namespace layout = logs::total_library;
   const QString& code = Info(category).Code;
   TextPool shared;
-  pairs_.reserve(totalLibrary.size());
   for (const QString& line : totalLibrary) {
     if (FieldView(line, layout::kCategory) != code) continue;
-    pairs_.insert({shared(TrimmedField(line, layout::kOwner)), shared(TrimmedField(line, layout::kWorked))});
+    sortedCallsByOwner_[TrimmedField(line, layout::kOwner)].append(shared(TrimmedField(line, layout::kWorked)));
   }
+  for (QStringList& calls : sortedCallsByOwner_) calls.sort();
+}
+
+bool LoggedCalls::Holds(const QString& owner, const QString& worked) const {
+  const QStringList calls = sortedCallsByOwner_.value(owner);
+  return std::binary_search(calls.begin(), calls.end(), worked);
 }
 
 EntrantIndex::EntrantIndex(const QStringList& lines) {

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,9 +24,24 @@ class Groups {
   Groups(Groups&&) noexcept = default;
   Groups& operator=(Groups&&) noexcept = default;
 
-  void Reserve(qsizetype keys) { lists_.reserve(keys); }
   void Add(const Key& key, const Item& item) { lists_[key].push_back(&item); }
   QList<Key> Keys() const { return lists_.keys(); }
+
+  // The same groups, each in the order of this field. Equal items keep theirs.
+  Groups SortedBy(QString Item::*field) const {
+    Groups sorted;
+    sorted.lists_ = lists_;
+    for (List& list : sorted.lists_) {
+      std::stable_sort(list.begin(), list.end(), [&](auto* left, auto* right) { return left->*field < right->*field; });
+    }
+    return sorted;
+  }
+  // Of a group that is sorted by this field, the items that have this value in it.
+  std::span<const Item* const> Having(const Key& key, QString Item::*field, const QString& value) const {
+    const List& list = (*this)[key];
+    const auto first = std::partition_point(list.begin(), list.end(), [&](auto* item) { return item->*field < value; });
+    return {first, std::find_if(first, list.end(), [&](auto* item) { return item->*field != value; })};
+  }
 
   const List& operator[](const Key& key) const {
     const auto found = lists_.constFind(key);
@@ -52,7 +69,9 @@ class BandIndex {
   const QsoList& LogOf(const QString& owner) const { return byOwner_[owner]; }
   const QsoList& WithCall(const QString& worked) const { return byWorked_[worked]; }
   const QsoList& InLocator(const QString& locator) const { return byLocator_[locator]; }
-  const QsoList& Between(const QString& owner, const QString& worked) const { return byBoth_[{owner, worked}]; }
+  std::span<const BandQso* const> Between(const QString& owner, const QString& worked) const {
+    return byBoth_.Having(owner, &BandQso::Worked, worked);
+  }
   qsizetype CountOf(const QString& worked, const QString& locator) const { return counts_.value({worked, locator}); }
 
   // Each worked call once, in no order.
@@ -64,7 +83,7 @@ class BandIndex {
   Groups<QString, BandQso> byOwner_;
   Groups<QString, BandQso> byWorked_;
   Groups<QString, BandQso> byLocator_;
-  Groups<TextPair, BandQso> byBoth_;
+  Groups<QString, BandQso> byBoth_;  // by owner, and within that by worked call
   QHash<TextPair, qsizetype> counts_;
   QStringList calls_;
   QStringList portableCalls_;
@@ -84,14 +103,16 @@ class TimeIndex {
   explicit TimeIndex(const QStringList& sumFile);
 
   const List& LogOf(const QString& owner) const { return byOwner_[owner]; }
-  const List& Between(const QString& owner, const QString& worked) const { return byBoth_[{owner, worked}]; }
+  std::span<const TimedQso* const> Between(const QString& owner, const QString& worked) const {
+    return byBoth_.Having(owner, &TimedQso::Worked, worked);
+  }
   // The first QSO of the band whose time holds something else than digits, if there is one.
   const TimedQso* FirstGarbled() const { return firstGarbled_; }
 
  private:
   std::vector<TimedQso> qsos_;
   Groups<QString, TimedQso> byOwner_;
-  Groups<TextPair, TimedQso> byBoth_;
+  Groups<QString, TimedQso> byBoth_;  // by owner, and within that by worked call
   const TimedQso* firstGarbled_ = nullptr;
 };
 
@@ -103,10 +124,10 @@ class LoggedCalls {
  public:
   LoggedCalls(const QStringList& totalLibrary, Category category);
 
-  bool Holds(const QString& owner, const QString& worked) const { return pairs_.contains({owner, worked}); }
+  bool Holds(const QString& owner, const QString& worked) const;
 
  private:
-  QSet<TextPair> pairs_;
+  QHash<QString, QStringList> sortedCallsByOwner_;
 };
 
 struct Entrant : logs::entrants::Entry {

@@ -27,7 +27,7 @@ qsizetype ExaminedLog::Presences(const QString& call) const {
 }
 
 qsizetype ExaminedLog::Presences(const QString& call, const QString& locator) const {
-  const QsoList& own = band_->Between(station_.Call, call);
+  const auto own = band_->Between(station_.Call, call);
   return band_->CountOf(call, locator) -
          std::count_if(own.begin(), own.end(), [&](const BandQso* qso) { return qso->Locator == locator; });
 }

@@ -232,7 +232,7 @@ void LogCheck::ListUniqueQsos() {
     options.ForcedErrorOn = !forced.isEmpty();
   }
   std::vector<UniqueQso> qsos = FindUniqueQsos(*log_, options, archive_);
-  if (const QsoList& forcedQsos = log_->Band().Between(station_.Call, forced);
+  if (const auto forcedQsos = log_->Band().Between(station_.Call, forced);
       options.ForcedErrorOn && !forcedQsos.empty()) {
     qsos.push_back({*forcedQsos.front(), {}});
     forcedCall_ = forced;

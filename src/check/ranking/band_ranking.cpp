@@ -1,5 +1,7 @@
 #include "check/ranking/band_ranking.h"
 
+#include <QStringBuilder>
+
 #include "common/ranking_row.h"
 #include "common/ranking_sort.h"
 
@@ -35,7 +37,9 @@ BandRanking::BandRanking(Category category, QString path, QStringList lines)
 QStringList BandRanking::ListedLines() const {
   QStringList listed = lines_;
   if (!showsPlaces_) return listed;
-  for (qsizetype place = 1; place < listed.size(); ++place) listed[place] += "          (" + QString::number(place);
+  for (qsizetype place = 1; place < listed.size(); ++place) {
+    listed[place] = lines_[place] % u"          (" % QString::number(place);
+  }
   return listed;
 }
 

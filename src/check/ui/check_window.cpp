@@ -216,11 +216,7 @@ void FT8_02_Controlli::ShowRanking(BandRanking ranking) {
   lookUps_.SetCategory(ranking.Band());
   ranking_ = std::move(ranking);
   reloadRequired_ = false;
-  try {
-    indexes_.Times(ranking_->Band());  // now, so that no later click waits for it
-  } catch (const RunError&) {
-    return;  // whatever needs the file will say so
-  }
+  indexes_.Prepare(ranking_->Band(), [this] { archive_.Prepare(); });
 }
 
 void FT8_02_Controlli::PutRankingAway() {

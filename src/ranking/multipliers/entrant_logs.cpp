@@ -20,16 +20,27 @@ WorkedQso QsoOf(QStringView sumLine) {
 
 }  // namespace
 
-std::vector<WorkedQso> EntrantLogs::QsosOf(Category category, const QString& call) {
+std::shared_ptr<const EntrantLogs::QsosByOwner> EntrantLogs::Index(Category category) {
   const QString path = contest_.Folders.StoreFile(category, Store::QsoSum);
-  const auto index = sumFile_.Get(files_, {path}, [&] {
+  return sumFile_.Get(files_, {path}, [&] {
     QsosByOwner qsos;
     for (const QString& line : AtLine(kSumFileLine, [&] { return files_.ReadLines(path); })) {
       if (line.size() >= kLongestCall) qsos[logs::qso_sum::OwnerOf(line)].push_back(QsoOf(line));
     }
     return qsos;
   });
-  return index->value(call);
+}
+
+void EntrantLogs::Prepare(Category category) {
+  try {
+    Index(category);
+  } catch (const RunError&) {
+    return;
+  }
+}
+
+std::vector<WorkedQso> EntrantLogs::QsosOf(Category category, const QString& call) {
+  return Index(category)->value(call);
 }
 
 QSet<QString> EntrantLogs::PenalisedCallsOf(Category category, const QString& call) {

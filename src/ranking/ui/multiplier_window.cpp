@@ -147,6 +147,7 @@ bool FT8_08_Moltiplier::Load() {
   if (state != State::Corrupt) ui_->N_part->setText(QString::number(ranking_->EntrantCount()));
   if (state == State::Unchecked) return false;
 
+  logs_.Prepare(ranking_->Band());
   awaitsSave_ = true;
   unsavedChanges_ = false;
   ClearScoreBoxes();
