@@ -40,12 +40,13 @@ void FindingsOfLargeMonth(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     logs::Roster roster(desk.Disk, desk.Folders);
     check::BandFiles files(desk.Disk, desk.Folders, roster);
+    files.Prepare(Category::Eu2, [] {});
     if (CountFindings(files, archive) != 0) state.SkipWithError("The logs should all agree");
   }
 }
-BENCHMARK(FindingsOfLargeMonth)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindingsOfLargeMonth)->MeasureProcessCPUTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// From the click on "prossimo" to the saved ranking, painted. The first check, which indexes the band, is not counted.
+// From the click on "prossimo" to the saved ranking, painted.
 void CheckOneLogOfLargeMonth(benchmark::State& state) {
   Desk desk;
   InsertLargeMonth(desk);

@@ -88,6 +88,7 @@ Desk::~Desk() = default;
 void Desk::Launch() {
   Stop();
   ended_ = false;
+  BeforeAction({});
   application_ = std::make_unique<app::Application>(Services, Folders.ProgramDir());
   application_->Start();
   AfterAction();
@@ -132,8 +133,10 @@ void Desk::ClickHidden(const QString& name) {
   if (ended_) Refuse("The program has ended before ", name);
   if (!IsEnabled(name)) Refuse("Disabled: ", name);
   QAction* const item = AsMenuItem(FindObject(name));
-  if (!item) {
-    Find<QAbstractButton>(name)->click();
+  auto* const button = item ? nullptr : Find<QAbstractButton>(name);
+  BeforeAction(name);
+  if (button) {
+    button->click();
   } else if (item->isVisible()) {
     item->trigger();
   } else {
@@ -147,6 +150,7 @@ void Desk::ClickHidden(const QString& name) {
 void Desk::ClickRow(const QString& list, int row) {
   if (!IsVisible(list) || !IsEnabled(list)) Refuse("Hidden or disabled: ", list);
   auto* const view = Find<QAbstractItemView>(list);
+  BeforeAction(list);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowCentre(view, row));
   AfterAction();
 }
@@ -154,20 +158,25 @@ void Desk::ClickRow(const QString& list, int row) {
 void Desk::DoubleClickRow(const QString& list, int row) {
   ClickRow(list, row);
   auto* const view = Find<QAbstractItemView>(list);
+  BeforeAction(list);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, RowCentre(view, row));
   AfterAction();
 }
 
 void Desk::Press(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (!IsVisible(name) || !IsEnabled(name)) Refuse("Hidden or disabled: ", name);
-  QTest::keyClick(Find<QWidget>(name), key, modifiers);
+  auto* const control = Find<QWidget>(name);
+  BeforeAction(name);
+  QTest::keyClick(control, key, modifiers);
   AfterAction();
 }
 
 void Desk::Type(const QString& name, const QString& text) {
   Press(name, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) return Press(name, Qt::Key_Delete);
-  QTest::keyClicks(Find<QWidget>(name), text);
+  auto* const box = Find<QWidget>(name);
+  BeforeAction(name);
+  QTest::keyClicks(box, text);
   AfterAction();
 }
 

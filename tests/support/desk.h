@@ -103,6 +103,8 @@ class Desk {
   // What the program is given; change its Config before a start.
   Platform Services;
   const FolderTree Folders;
+  // Called before each click and key, once its control has been found, and before each start with no name.
+  std::function<void(const QString& control)> BeforeAction = [](const QString&) {};
   // Called after each start, click and key. It may throw to stop whoever is working at the desk.
   std::function<void()> AfterAction = [] {};
 

@@ -2,12 +2,14 @@
 
 namespace lumbo::test {
 
+void WorkPreparation(Desk& desk, const QString& menuItem) {
+  desk.Click(menuItem);
+  desk.Click("rinomina");
+  desk.Click("torna_menu");
+}
+
 void PrepareLogs(Desk& desk) {
-  for (const char* step : {"Converti_adif", "restore_1KM", "Rinomina_ita"}) {
-    desk.Click(step);
-    desk.Click("rinomina");
-    desk.Click("torna_menu");
-  }
+  for (const char* step : {"Converti_adif", "restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
   desk.Operator.Said.removeOne(" Finito");
 }
 

@@ -6,6 +6,9 @@
 // Each of these works through its steps as the operator would, from the main window back to it.
 namespace lumbo::test {
 
+// One of steps 0 to 2.
+void WorkPreparation(Desk& desk, const QString& menuItem);
+
 // Steps 0 to 2: from "00 Log ADIF" to "03 Log da inserire". The logs must have been there when the program started.
 void PrepareLogs(Desk& desk);
 

@@ -5,10 +5,12 @@
 namespace lumbo::check {
 
 template <class Index, class... Arguments>
-BandFiles::Building<Index> BandFiles::Build(Cache<Index>& cache, Category category, Store store, Arguments... arguments) {
+BandFiles::Building<Index> BandFiles::Build(Cache<Index>& cache, Category category, Store store,
+                                            Arguments... arguments) {
   const QString path = folders_.StoreFile(category, store);
   return cache.Get(files_, {path}, [&] {
-    QByteArray bytes = store == Store::QsoLibrary ? files_.ReadBytesIfPresent(path).value_or(QByteArray()) : files_.ReadBytes(path);
+    QByteArray bytes =
+        store == Store::QsoLibrary ? files_.ReadBytesIfPresent(path).value_or(QByteArray()) : files_.ReadBytes(path);
     // The other thread gets the bytes and shares nothing else with this one.
     const auto index = [=](QByteArray&& own) { return Index(DecodeLines(std::exchange(own, {})), arguments...); };
     return std::async(std::launch::async, index, std::move(bytes)).share();

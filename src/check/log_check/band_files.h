@@ -19,8 +19,8 @@ class BandFiles {
   // Told the store before a wait for its index, which takes a moment, and nothing afterwards.
   std::function<void(std::optional<Store>)> OnReading = [](std::optional<Store>) {};
 
-  // Builds all the band's indexes now, side by side, so that no later click waits for one; this thread does `meanwhile`.
-  // It stops at a file that cannot be read: whoever needs that will say so.
+  // Builds all the band's indexes now, side by side, so that no later click waits for one; this thread does
+  // `meanwhile`. It stops at a file that cannot be read: whoever needs that will say so.
   void Prepare(Category category, const std::function<void()>& meanwhile);
 
   // A missing library is an empty one.
