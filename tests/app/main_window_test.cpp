@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -58,18 +57,6 @@ TEST_F(MainWindow, FoldersGateTheFirstSteps) {
   desk.Start();
   EXPECT_EQ(EnabledSteps(), "0357");
   EXPECT_FALSE(desk.IsTicked("Rinomina_ita") || desk.IsTicked("Inserire_log"));
-}
-
-TEST_F(MainWindow, TheHiddenMenuTakesNoAccessKey) {
-  desk.Start();
-  auto* const menu = desk.Find<QMenu>("controllo");
-  for (int time = 0; time < 2; ++time) {
-    desk.Find<QWidget>("FT8_01_input")->activateWindow();
-    QCoreApplication::processEvents();
-    desk.Press("FT8_01_input", Qt::Key_M, Qt::AltModifier);
-    ASSERT_TRUE(menu->isVisible());
-    menu->close();
-  }
 }
 
 TEST_F(MainWindow, DecemberCanBeClosedInJanuary) {

@@ -13,8 +13,6 @@ FT8_01_input::FT8_01_input(Platform& platform, Contest& contest)
   ui_->cla_anno->menuAction()->setVisible(false);
   // Hidden in the bar, the menu would still take every second Alt+M from the menu of steps.
   menuBar()->removeAction(ui_->cla_anno->menuAction());
-  // Hidden though it is, this menu would take every second Alt+M from the menu of steps.
-  ui_->cla_anno->setTitle(ui_->cla_anno->title().remove('&'));
 
   items_ = {{Step::Convert, ui_->Converti_adif},
             {Step::Recompute, ui_->restore_1KM},
