@@ -63,12 +63,13 @@ int Spoil(FileSet& files, const Target& target, generator::Dice& dice) {
   return spoilt;
 }
 
+// Only the program's own folders, spelt plainly: a single "/" that slips into a name is caught, wherever it leads.
 void ForbidWritesOutside(Desk& desk) {
-  desk.Disk.BeforeChange = [&desk](const QString& path) {
-    const QString place = QDir::cleanPath(path);
-    for (const QString& allowed : {desk.Folders.ProgramDir(), desk.Services.Config.DepositRoot}) {
-      if (place == allowed || place.startsWith(allowed + '/')) return;
-    }
+  const QStringList folders = desk.Folders.AllDirs() << desk.Folders.ProgramDir();
+  desk.Disk.BeforeChange = [folders, deposit = desk.Services.Config.DepositRoot](const QString& path) {
+    const QString folder = FolderOf(path);
+    const bool inside = folders.contains(folder) || folder == deposit || FolderOf(folder) == deposit;
+    if (inside && QDir::cleanPath(path) == path) return;
     ADD_FAILURE() << "Written outside: " << qPrintable(path);
     throw RunError(kPermissionDenied, path);
   };
