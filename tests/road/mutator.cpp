@@ -14,8 +14,7 @@ QByteArray OddValue(Dice& dice) {
   static const QByteArrayList kValues =
       QByteArray(
           "| |0|-1|2147483648|-2147483649|9223372036854775807|99999999999999999999|9e18|1e308|-1e999|nan|0.5|1,5|&HFF|"
-          "2400|9999|240230|00000000|/../../../..|/../../../../../../x|"
-          "..|../../../x|..\\..\\x|/tmp/x|C:\\x|*|?|/|//|Q1A/P|I/Q1AAA/P|%1%2|=1+1|<b>&|"
+          "2400|9999|240230|00000000|..|../../../x|..\\..\\x|/tmp/x|C:\\x|*|?|/|//|Q1A/P|I/Q1AAA/P|%1%2|=1+1|<b>&|"
           "AA00|RR99XX|ZZ99ZZ|JN4|2EU|4EU|5IT|SI|NO|ERROR|;|;;;;;;;;;;;;;;D|[|[QSORecords;9]|<|<eor>|<call:99999>|"
           "\r|\n|\t|\x1a|\x81\xe0\xff")
           .split('|') +
@@ -30,14 +29,19 @@ struct Span {
   qsizetype Size = 0;
 };
 
-// A value: a word, but not an ADIF tag or an EDI key.
+// One of the texts that the pattern captures.
+Span AnyCapture(const QRegularExpression& pattern, const QByteArray& text, Dice& dice) {
+  std::vector<Span> spans;
+  for (const auto& match : pattern.globalMatch(QString::fromLatin1(text))) {
+    if (match.hasCaptured(1)) spans.push_back({match.capturedStart(1), match.capturedLength(1)});
+  }
+  return spans.empty() ? Span() : dice.OneOf(spans);
+}
+
+// A word, but not an ADIF tag or an EDI key.
 Span AnyValue(const QByteArray& text, Dice& dice) {
   static const QRegularExpression kValue(R"(<[^>]*>|\w+=|([\w/+.-]+))");
-  std::vector<Span> values;
-  for (const auto& match : kValue.globalMatch(QString::fromLatin1(text))) {
-    if (match.hasCaptured(1)) values.push_back({match.capturedStart(), match.capturedLength()});
-  }
-  return values.empty() ? Span() : dice.OneOf(values);
+  return AnyCapture(kValue, text, dice);
 }
 
 // An ADIF tag before it is given the new length.
@@ -53,16 +57,29 @@ void ReplaceValue(QByteArray& text, Dice& dice) {
   Replace(text, value, OddValue(dice));
 }
 
-// Such as the own call of an ADIF log, which every record repeats.
-void ReplaceValueEverywhere(QByteArray& text, Dice& dice) {
-  constexpr qsizetype kLongest = 300;
-  const Span value = AnyValue(text, dice);
+// Every record of an ADIF log repeats such values as the own call.
+void ReplaceEverywhere(QByteArray& text, Span value, const QByteArray& other) {
   const QByteArray old = text.mid(value.First, value.Size);
-  const QByteArray other = OddValue(dice).left(kLongest);
-  for (qsizetype found = text.lastIndexOf(old); value.Size > 2 && found > 0;) {
+  for (qsizetype found = text.lastIndexOf(old); value.Size > 1 && found >= 0;) {
     Replace(text, {found, value.Size}, other);
     found = text.left(found).lastIndexOf(old);
   }
+}
+
+void ReplaceValueEverywhere(QByteArray& text, Dice& dice) {
+  constexpr qsizetype kLongest = 300;
+  const Span value = AnyValue(text, dice);
+  ReplaceEverywhere(text, value, OddValue(dice).left(kLongest));
+}
+
+// Aims at the few values of which file names are made; in a ranking or a store, at the word that begins a line.
+void TurnNameIntoPath(QByteArray& text, Dice& dice) {
+  static const QRegularExpression kName(
+      R"((?:PCall=|PSect=|PBand=|<(?:station_callsign|band):\d+>|^(?=\w+ ))(\w+))",
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  static const QByteArrayList kPaths{"@/P", "I/@", "@/../..", "../@", "/../../../../../../@", "..\\..\\@", "/tmp/@"};
+  const Span name = AnyCapture(kName, text, dice);
+  ReplaceEverywhere(text, name, dice.OneOf(kPaths).replace('@', text.mid(name.First, name.Size)));
 }
 
 // The columns after it stay where they are.
@@ -123,8 +140,9 @@ void DisturbLines(QByteArray& text, Dice& dice) {
 }  // namespace
 
 QByteArray Mutated(QByteArray text, Dice& dice) {
-  constexpr std::array kMutations{ReplaceValue, ReplaceValueEverywhere, OverwriteValue, OverwriteValue, BorrowValue,
-                                  ChangeByte,   InsertAnywhere,         RemoveBytes,    CutShort,       DisturbLines};
+  constexpr std::array kMutations{
+      ReplaceValue, ReplaceValueEverywhere, TurnNameIntoPath, OverwriteValue, OverwriteValue, BorrowValue,
+      ChangeByte,   InsertAnywhere,         RemoveBytes,      CutShort,       DisturbLines};
   if (text.isEmpty()) return OddValue(dice);
   for (int left = dice.Between(1, 4); left > 0 && !text.isEmpty(); --left) dice.OneOf(kMutations)(text, dice);
   return text;
