@@ -27,6 +27,7 @@ struct Wait {
   QString Control;  // after its step's name
   double RealMs = 0;
   double CpuMs = 0;
+  double PaintingMs = 0;  // a part of RealMs
 };
 using Waits = std::vector<Wait>;
 
@@ -41,9 +42,11 @@ Waits TimeActions(Desk& desk, const QString& step, const std::function<void()>& 
     real.start();
   };
   desk.AfterAction = [&] {
+    const qint64 handled = real.nsecsElapsed();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     waits.back().RealMs = static_cast<double>(real.nsecsElapsed()) / 1e6;
+    waits.back().PaintingMs = static_cast<double>(real.nsecsElapsed() - handled) / 1e6;
     waits.back().CpuMs = 1e3 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
   };
   work();
@@ -87,6 +90,9 @@ void ReportTotals(benchmark::State& state, const Waits& road) {
   state.SetIterationTime(Seconds(road, &Wait::RealMs));
   state.SetLabel("slowest click: " + click.Control.toStdString());
   state.counters["total_cpu_s"] = Seconds(road, &Wait::CpuMs);
+  state.counters["painting_s"] = Seconds(road, &Wait::PaintingMs);
+  state.counters["clicks_above_50_ms"] = static_cast<double>(std::count_if(
+      road.begin(), road.end(), [](const Wait& wait) { return IsPlainClick(wait.Control) && wait.RealMs > 50; }));
   state.counters["actions"] = static_cast<double>(road.size());
   state.counters["slowest_click_ms"] = click.RealMs;
   state.counters["slowest_click_cpu_ms"] = Longest(road, &Wait::CpuMs, IsPlainClick).CpuMs;
