@@ -17,12 +17,14 @@ QString InfoLine(const Settings& settings) { return "Info : " + settings.Contest
 QString ReadContestDate(Platform& platform, const Contest& contest, Category category) {
   static const QRegularExpression kDay("^([0-9]{2})([0-9]{2})([0-9]{2})$");
   try {
-    const auto lines = platform.Disk.ReadLinesIfPresent(contest.Folders.ContestDateFile(category));
+    const auto lines =
+        AtLine(2345, [&] { return platform.Disk.ReadLinesIfPresent(contest.Folders.ContestDateFile(category)); });
     QString day = lines && !lines->isEmpty() ? Field(lines->last(), {5, 6}) : QString();
     if (day.contains(kDay)) return day.replace(kDay, R"(20\1.\2.\3)");
   } catch (const RunError& error) {
     platform.Operator.Tell(
         QString(" errore : %1 : 2345 File della data (%2)inestistente.").arg(error.Number).arg(Info(category).Code));
+    throw;
   }
   return contest.ContestYear + ".??.??";
 }

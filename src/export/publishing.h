@@ -20,7 +20,7 @@ QString MonthTitleText(const QString& contestMonth);
 QString InfoLine(const Settings& settings);
 
 // The category's contest day as "2024.03.06", or "2024.??.??" when it is not known. A file that is there but cannot be
-// read is reported to the operator.
+// read is reported to the operator, and throws.
 QString ReadContestDate(Platform& platform, const Contest& contest, Category category);
 
 // A workbook of the program folder named after the time of day: "Non_salvato_14_05_33.xlsx".

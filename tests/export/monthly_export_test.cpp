@@ -314,7 +314,7 @@ TEST_F(MonthlyExport, ContestDateNeedsSixDigits) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 
   desk.Block(file);
-  EXPECT_EQ(date(), "2024.??.??");
+  EXPECT_THROW(date(), RunError);
   EXPECT_EQ(desk.LastMessage(), " errore : 75 : 2345 File della data (3EU)inestistente.");
 }
 
