@@ -25,6 +25,7 @@ class StartUp {
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    report_.Online = ReadConnectionState(platform_.Internet);
     report_.ProductName = AtLine(10, [&] { return CheckOperatingSystem(platform_); });
     report_.ExcelProcessFound = platform_.Computer.IsExcelRunning();
     report_.Excel = versione_excel(platform_);

@@ -19,6 +19,7 @@ struct FolderStates {
 
 // What start-up found, for the windows to show.
 struct StartUpReport {
+  Connection Online;
   QString ProductName;
   bool ExcelProcessFound = false;
   ExcelCaptions Excel;

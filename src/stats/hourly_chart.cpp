@@ -13,10 +13,12 @@ constexpr Column kTime{8, 4};
 // One slot for each row, and a last one for the late QSOs. They are uneven on purpose.
 constexpr std::array<qint64, kChartRows + 1> kSlotStarts{1600, 1800, 1900, 2000, 2105, 2200};
 
-int ScaleFor(qint64 largestSlot) {
-  constexpr std::array kScales{100, 500, 1000, 2000, 3000, 5000, 7500, 10000, 20000};
+// The ladder's steps, then whole tens of thousands, so that no bar is ever cut short.
+qint64 ScaleFor(qint64 largestSlot) {
+  constexpr std::array<qint64, 9> kScales{100, 500, 1000, 2000, 3000, 5000, 7500, 10000, 20000};
   const auto* const scale = std::lower_bound(kScales.begin(), kScales.end(), largestSlot);
-  return scale == kScales.end() ? kScales.back() : *scale;
+  constexpr qint64 kBeyond = 10000;
+  return scale != kScales.end() ? *scale : (largestSlot + kBeyond - 1) / kBeyond * kBeyond;
 }
 
 // At most two decimals, always the comma, and no zero at either end.
@@ -41,10 +43,10 @@ HourlyChart ComputeHourlyChart(const QStringList& sumLines, qint64 entrants) {
     ++slotCounts.at(begun - 1);
     ++chart.ChartTotal;
   }
-  chart.ChartScale = ScaleFor(*std::max_element(slotCounts.begin(), slotCounts.end()));
+  chart.ChartScale = static_cast<int>(ScaleFor(*std::max_element(slotCounts.begin(), slotCounts.end())));
   for (size_t row = 0; row < kChartRows; ++row) {
     chart.Rows[row] = {.Qsos = slotCounts[row],
-                       .Bar = static_cast<int>(std::min<qint64>(slotCounts[row], chart.ChartScale)),
+                       .Bar = static_cast<int>(slotCounts[row]),
                        .Average = AverageText(slotCounts[row], entrants)};
   }
   chart.Rows.back().Qsos += slotCounts.back();

@@ -16,7 +16,7 @@ inline constexpr size_t kChartRows = 5;
 struct HourlyChart {
   struct Row {
     qint64 Qsos = 0;  // in the last row also those from 22:00 on, which its bar and its average leave out
-    int Bar = 0;      // at most the scale
+    int Bar = 0;      // never above the scale
     QString Average;  // QSOs for each entrant, as "2,", ",5" or "1,33"; empty without entrants
   };
 

@@ -174,6 +174,13 @@ TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
   }
 }
 
+TEST_F(AnnualExport, UnreadableContestDayIsToldAndTheYearIsPublishedAllTheSame) {
+  DepositBand(Category::Eu2);
+  Export(Category::Eu2, [&] { desk.Block("Velbo_FT8/2EU/2EU data contest.dat"); });
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("2345 File della data (2EU)inestistente."), HasText(kDone)));
+  EXPECT_THAT(Workbook(Category::Eu2).SheetNames(), Contains("2EU-Annuale"));
+}
+
 TEST_F(AnnualExport, AlternativeStyleHasAShorterFirstPageAndItsNotes) {
   Sheet sheet("Annuale");
   for (int place = 1; place <= 66; ++place)

@@ -124,11 +124,12 @@ TEST(HourlyChart, SlotsAreUnevenAndLateQsosOnlyCount) {
   EXPECT_EQ(chart.ChartScale, 500);
 }
 
-TEST(HourlyChart, ScaleHoldsTheLargestSlotUpToItsTop) {
-  for (const auto& [qsos, scale] : {std::pair(0, 100), {100, 100}, {500, 500}, {501, 1000}, {40000, 20000}}) {
+TEST(HourlyChart, ScaleHoldsTheLargestSlotAndNoBarIsCut) {
+  for (const auto& [qsos, scale] :
+       {std::pair(0, 100), {100, 100}, {500, 500}, {501, 1000}, {20000, 20000}, {20001, 30000}, {40000, 40000}}) {
     const HourlyChart chart = ComputeHourlyChart(SumLines({{"1900", qsos}}), 0);
     EXPECT_EQ(chart.ChartScale, scale);
-    EXPECT_EQ(chart.Rows[2].Bar, std::min(qsos, scale));
+    EXPECT_EQ(chart.Rows[2].Bar, qsos);
     EXPECT_EQ(chart.Rows[2].Average, "");
   }
 }

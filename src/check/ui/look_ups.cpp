@@ -41,7 +41,15 @@ void LookUps::Tutti_loc(const QString& locator) {
 }
 
 void LookUps::CercaDtbIaru(const QString& call, const QString& locator) {
-  notices_.ShowRows(CallAndSquareNotice(archive_.Records(), call, locator));
+  Attempt(
+      platform_.Operator, " cerca_su_dtbiaru   ",
+      [&] { notices_.ShowRows(CallAndSquareNotice(archive_.Records(), call, locator)); }, kInWords);
+}
+
+QStringList LookUps::Controlla_estero(const QString& call) {
+  QStringList alikes;
+  Attempt(platform_.Operator, AuthorTag("   22"), [&] { alikes = ForeignLookAlikes(foreignBook_, call); });
+  return alikes;
 }
 
 void LookUps::ric_in_quel_locatore(const QString& call, const QString& locator) {

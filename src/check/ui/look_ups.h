@@ -29,7 +29,7 @@ class LookUps {
   void CercaDtbIaru(const QString& call, const QString& locator);
   void ric_in_quel_locatore(const QString& call, const QString& locator);
   // Rows for the list of similar calls.
-  QStringList Controlla_estero(const QString& call) const { return ForeignLookAlikes(foreignBook_, call); }
+  QStringList Controlla_estero(const QString& call);
 
   void HideNotices() { notices_.hide(); }
 

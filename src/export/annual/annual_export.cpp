@@ -31,7 +31,11 @@ class AnnualExport {
     elapsed.start();
     request_.ShowSteps(0, plan_.Steps);
     request_.ShowStatus(" inizio conversione ...... ");
-    ReadContestDate(platform_, contest_, request_.Band);  // no sheet shows it, but a damaged file is reported
+    try {
+      ReadContestDate(platform_, contest_, request_.Band);  // no sheet shows it, but a damaged file is reported
+    } catch (const RunError&) {
+      // Told already; the annual sheets do not need the day.
+    }
 
     for (const RankingKind kind : kRankingKinds) RunStage(plan_.Of(kind).Stage, [&] { AddRankingSheet(kind); });
     if (workbook_.empty()) AtLine(3195, [] { throw RunError(kSpreadsheetError); });
