@@ -131,6 +131,7 @@ void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush
       return CreateWithoutWaiting(resolved, bytes);
     }
     AllowReplacing(resolved);
+    const FileHolder predecessor(resolved);
     QSaveFile file(resolved);
     Open(file, QIODevice::WriteOnly);
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) throw CannotWrite(file);
@@ -148,6 +149,7 @@ void Files::Move(const QString& from, const QString& to) {
   index_.WillChange(source);
   Change(to, [&](const QString& target) {
     AllowReplacing(target);
+    const FileHolder predecessor(target);
     // Unlike QFile::rename, this replaces the target in one step.
     std::error_code failure;
     std::filesystem::rename(QFileInfo(source).filesystemFilePath(), QFileInfo(target).filesystemFilePath(), failure);

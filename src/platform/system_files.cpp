@@ -37,12 +37,17 @@ void FlushFolder(const QString& folder, const QStringList& names) {
   FlushWith(::fsync, folder);
 }
 
-// Freeing the blocks can take the disk milliseconds, and is done by whoever lets go of the file last: an idle thread.
 bool RemoveFile(const QString& path) {
-  const int handle = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  const bool removed = QFile::remove(path);
-  if (handle >= 0 && !QThreadPool::globalInstance()->tryStart([handle] { ::close(handle); })) ::close(handle);
-  return removed;
+  const FileHolder holder(path);
+  return QFile::remove(path);
+}
+
+FileHolder::FileHolder(const QString& path)
+    : handle_(::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)) {}
+
+FileHolder::~FileHolder() {
+  if (handle_ < 0) return;
+  if (!QThreadPool::globalInstance()->tryStart([handle = handle_] { ::close(handle); })) ::close(handle_);
 }
 
 }  // namespace lumbo
@@ -52,5 +57,9 @@ bool RemoveFile(const QString& path) {
 void lumbo::FlushFolder(const QString& /*folder*/, const QStringList& /*names*/) {}
 
 bool lumbo::RemoveFile(const QString& path) { return QFile::remove(path); }
+
+lumbo::FileHolder::FileHolder(const QString& /*path*/) {}
+
+lumbo::FileHolder::~FileHolder() = default;
 
 #endif

@@ -18,4 +18,18 @@ void FlushFolder(const QString& folder, const QStringList& names);
 // Whether the file has gone. Its space may be freed a moment later.
 bool RemoveFile(const QString& path);
 
+// Holds on to the file at the path, if there is one, while it is replaced or removed. Freeing the blocks of a file
+// that has gone can take the disk milliseconds, and is done by whoever lets go of it last: this lets go on an idle
+// thread.
+class FileHolder {
+ public:
+  explicit FileHolder(const QString& path);
+  FileHolder(const FileHolder&) = delete;
+  FileHolder& operator=(const FileHolder&) = delete;
+  ~FileHolder();
+
+ private:
+  int handle_ = -1;
+};
+
 }  // namespace lumbo

@@ -30,8 +30,9 @@ void Transaction::WriteLines(const QString& path, const QStringList& lines) { Wr
 
 void Transaction::AppendLines(const QString& path, const QStringList& lines) {
   const qint64 oldSize = files_.Stamp(path).Size;
-  files_.AppendLines(path, lines);
+  // Held before the append, which may fail after it has created the file.
   undo_.emplace_back([this, path, oldSize] { oldSize < 0 ? files_.Remove(path) : files_.Truncate(path, oldSize); });
+  files_.AppendLines(path, lines);
 }
 
 bool Transaction::Cut(const QString& path, const std::function<std::vector<Stretch>(const QByteArray&)>& find) {

@@ -233,6 +233,15 @@ TEST(NotInLog, ALongCallIsRecognisedByOneWrongPlaceOnly) {
   EXPECT_TRUE(isExcused("DL/Q1ABC/QRP", "DL/Q1ABC/QRO"));
 }
 
+TEST(NotInLog, TheExplanationShowsTheStartOfALongCall) {
+  const std::vector<Log> band{
+      {"Q1ABC", {{"DL/Q2BBB/P"}, {"DL/Q3CCC/P"}}}, {"DL/Q2BBB/P", {{"Q9ZZZ"}}}, {"DL/Q3CCC/P", {{"Q1ABD", "JN45MM"}}}};
+  const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
+  EXPECT_THAT(
+      RowsOf(SearchNotInLog(Examined(band), logged, false), [](const MissingQso& qso) { return qso.Explanation; }),
+      ElementsAre(HasText("Nel log di DL/Q2BBBnon risulta il qso con Q1ABC."), HasText("DL/Q3CCC/PHa scritto  Q1ABD")));
+}
+
 TEST(Tally, RebuildsTheColumnsOfTheCheck) {
   const struct {
     int Qsos, Errors, Uniques;

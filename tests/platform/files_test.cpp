@@ -1,6 +1,10 @@
 #include "platform/files.h"
 
+#include <sys/resource.h>
+
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include "platform/file_cache.h"
 #include "platform/settings.h"
@@ -113,6 +117,26 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   }
   EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "replaced", "target"));
   EXPECT_THAT(files.ReadLines(At("target")), ElementsAre("moved"));
+}
+
+// The write fails after the file has been created: the size limit refuses every byte.
+TEST_F(FileLayer, AnAppendThatFailsLeavesNoNewFileBehind) {
+  files.WriteLines(At("store"), {"one"});
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  {
+    Transaction change(files);
+    EXPECT_NE(ErrorOf([&] { change.AppendLines(At("created"), {"new"}); }), 0);
+    EXPECT_NE(ErrorOf([&] { change.AppendLines(At("store"), {"two"}); }), 0);
+  }
+  setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_THAT(files.List(folder.path()), ElementsAre("store"));
+  EXPECT_THAT(files.ReadLines(At("store")), ElementsAre("one"));
 }
 
 TEST_F(FileLayer, CacheRebuildsOnlyAfterAChange) {

@@ -1,7 +1,8 @@
 #include "check/deletion/log_deletion.h"
 
-#include <QByteArrayMatcher>
 #include <QDir>
+
+#include <string_view>
 
 #include "common/ranking_row.h"
 #include "logs/stored_log.h"
@@ -50,9 +51,15 @@ using LineTest = std::function<bool(const QString&)>;
 // other line is looked at.
 std::vector<Stretch> FindLines(const QByteArray& text, const QString& call, const LineTest& isOwn) {
   const auto isLineEnd = [](char byte) { return byte == '\r' || byte == '\n'; };
-  const QByteArrayMatcher matcher(EncodeText(call));
+  const QByteArray sought = EncodeText(call);
+  const std::string_view whole(text.constData(), static_cast<size_t>(text.size()));
+  const auto search = [&](qsizetype from) -> qsizetype {
+    const size_t found =
+        whole.find(std::string_view(sought.constData(), static_cast<size_t>(sought.size())), static_cast<size_t>(from));
+    return found == std::string_view::npos ? -1 : static_cast<qsizetype>(found);
+  };
   std::vector<Stretch> lines;
-  for (qsizetype found = matcher.indexIn(text); found >= 0 && found < text.size();) {
+  for (qsizetype found = search(0); found >= 0 && found < text.size();) {
     qsizetype first = found;
     qsizetype end = found;
     while (first > 0 && !isLineEnd(text[first - 1])) --first;
@@ -63,7 +70,7 @@ std::vector<Stretch> FindLines(const QByteArray& text, const QString& call, cons
       if (!continuesBlock) lines.push_back({first, 0});
       lines.back().Size += next - first;
     }
-    found = matcher.indexIn(text, next);
+    found = search(next);
   }
   return lines;
 }

@@ -39,10 +39,10 @@ std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls
     const QString mistype = MistypeText(log, qso->Worked);
     if (mistype.isEmpty()) {
       missing.push_back({*qso, false,
-                         "Nel log di " + qso->Worked.leftJustified(8) + "non risulta il qso con " + call +
+                         "Nel log di " + Fit(qso->Worked, 8) + "non risulta il qso con " + call +
                              ".  Visualizza il log e confronta con l' orario."});
     } else if (!hideOthersErrors) {
-      missing.push_back({*qso, true, qso->Worked.leftJustified(10) + mistype});
+      missing.push_back({*qso, true, Fit(qso->Worked, 10) + mistype});
     }
   }
   return missing;

@@ -27,17 +27,31 @@ class RowList::Model : public QAbstractListModel {
   const QStringList& Rows() const { return rows_; }
 
   void Reset(QStringList rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    longest_.clear();
-    for (const QString& row : std::as_const(rows_)) Measure(row);
-    endResetModel();
+    if (rows.size() != rows_.size() || rows.isEmpty()) {
+      beginResetModel();
+      rows_ = std::move(rows);
+      longest_.clear();
+      for (const QString& row : std::as_const(rows_)) Measure(row);
+      return endResetModel();
+    }
+    // A list of the same length, as after a save, is changed in place: a reset would have Qt lay out and paint every
+    // row again. It ends as a reset would, with no row selected.
+    list_->selectionModel()->clear();
+    const QString longestBefore = std::exchange(longest_, {});
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+      Measure(rows[row]);
+      if (rows[row] == rows_[row]) continue;
+      rows_[row] = rows[row];
+      list_->update(index(static_cast<int>(row)));
+    }
+    if (longest_.size() != longestBefore.size()) list_->scheduleDelayedItemsLayout();
   }
 
+  // dataChanged would also have every row painted again, where one is enough.
   void Replace(int row, const QString& text) {
     rows_[row] = text;
     if (Measure(text)) list_->scheduleDelayedItemsLayout();
-    emit dataChanged(index(row), index(row));
+    list_->update(index(row));
   }
 
   void Append(const QString& text) {
