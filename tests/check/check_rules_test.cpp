@@ -120,6 +120,21 @@ TEST(CallArchive, ABadFileLeavesNothingAndIsReportedOnceToTheChecks) {
   }
 }
 
+// No archive is supplied, and a program without one is told nothing.
+TEST(CallArchive, OnlyAnArchiveThatHasGoneIsMissed) {
+  Desk desk;
+  CallArchive without(desk.Services, desk.Folders);
+  desk.WriteBytes(desk.Folders.CallArchiveFile(), ArchiveFile(kRecords, 0));
+  CallArchive withOne(desk.Services, desk.Folders);
+  desk.Disk.Remove(desk.Folders.CallArchiveFile());
+  for (int check = 0; check < 2; ++check) {
+    without.Load();
+    withOne.Load();
+  }
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" ARCHIVIO ASSENTE "));
+  EXPECT_FALSE(withOne.IsLoaded());
+}
+
 TEST(Searches, InTheArchive) {
   const QString rule(44, '=');
   EXPECT_THAT(

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/failure.h"
 #include "common/version.h"
@@ -68,7 +69,11 @@ void CallArchive::Prepare() {
 
 void CallArchive::Load(const Progress& progress) {
   const QString path = folders_.CallArchiveFile();
-  if (loaded_ || !platform_.Disk.Exists(path) || refused_ == platform_.Disk.Stamp(path)) return;
+  if (loaded_ || refused_ == platform_.Disk.Stamp(path)) return;
+  if (!platform_.Disk.Exists(path)) {
+    if (!std::exchange(knownMissing_, true)) platform_.Operator.Tell(" ARCHIVIO ASSENTE ");
+    return;
+  }
   try {
     Read(progress);
   } catch (const RunError& error) {

@@ -24,11 +24,13 @@ inline constexpr qsizetype kWidth = 34;
 // it: a missing, foreign or damaged file leaves no records at all.
 class CallArchive {
  public:
-  CallArchive(Platform& platform, const FolderTree& folders) : platform_(platform), folders_(folders) {}
+  CallArchive(Platform& platform, const FolderTree& folders)
+      : platform_(platform), folders_(folders), knownMissing_(!platform.Disk.Exists(folders.CallArchiveFile())) {}
 
   // Decodes the file ahead of the loading, which is then quick. It says nothing and loads nothing.
   void Prepare();
-  // For a check: says nothing of a missing file, and complains of a bad one only once.
+  // For a check: says nothing of a file that was missing from the start, and complains once of one that has gone since
+  // or of a bad one.
   void Load(const Progress& progress = {});
   // For the operator who asked to see it: always says what is wrong.
   void LoadOnRequest(const Progress& progress = {});
@@ -59,6 +61,7 @@ class CallArchive {
   FileCache<Contents> decoded_;
   bool loaded_ = false;
   bool requested_ = false;
+  bool knownMissing_;
   std::optional<FileStamp> refused_;
   QStringList records_;
   QMultiHash<QString, qsizetype> placesByCall_;
