@@ -104,6 +104,12 @@ TEST(Reader, LeavesALogThatItCannotMakeOut) {
   }
 }
 
+TEST(Reader, TheQsoBlockFollowsTheLastLineThatOpensIt) {
+  const Reading reading = Read(Good().WithLine(38, "[QSORecords;7]"));
+  EXPECT_EQ(reading.Judgement.Result, Outcome::Accepted);
+  EXPECT_THAT(Said(reading), IsEmpty());
+}
+
 TEST(Reader, JudgesNamesAndBands) {
   for (const char* name : {"2eu-q1aaa.edi", "4EU Q1AAA.edi"}) EXPECT_FALSE(CheckFileName(name)) << name;
   for (const char* name : {"2EU", "2EU.edi", "5EU_Q1AAA.edi"})

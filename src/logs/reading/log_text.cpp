@@ -14,8 +14,10 @@ LogText::LogText(QStringList lines) : Lines(std::move(lines)) {
 
   const QString opening = '[' + edi::kRecordsWord;
   const auto opensBlock = [&](const QString& line) { return line.startsWith(opening); };
-  const auto recordsLine = std::find_if(Lines.cbegin(), Lines.cend(), opensBlock);
-  if (recordsLine == Lines.cend()) return;
+  // The block follows the last such line.
+  const auto lastOpening = std::find_if(Lines.crbegin(), Lines.crend(), opensBlock);
+  if (lastOpening == Lines.crend()) return;
+  const auto recordsLine = std::prev(lastOpening.base());
   RecordsLine = *recordsLine;
   QsoRecordsCount = LeadingInteger(recordsLine->chopped(1).mid(opening.size() + 1));
 
