@@ -178,6 +178,19 @@ TEST_F(Statistics, TheDxTellsItsOwner) {
   EXPECT_EQ(desk.Color("dx_432_tot"), kYellow);
 }
 
+// A second notice takes nothing from the first.
+TEST_F(Statistics, TheDxOwnersLocatorComesFromTheRankingOfTheMoment) {
+  PutBand(Category::Eu3);
+  desk.Click("calcola_qso");
+  ClickLabel("dx_432_tot");
+  desk.WriteLines(RankingFile(Category::Eu3), {ranking_row::kHeader, RankingRow("IK2QQA", "JN45MM", 4)});
+  ClickLabel("dx_432_tot");
+  const QStringList notices = desk.TakeMessages();
+  ASSERT_THAT(notices, SizeIs(2));
+  EXPECT_THAT(notices[0], HasText("è  IT9QQB/P  JM77MM  che ha collegato  4X1QQE"));
+  EXPECT_THAT(notices[1], HasText("è  IT9QQB/P    che ha collegato  4X1QQE"));
+}
+
 TEST_F(Statistics, TheChartShowsOneBandAtATime) {
   PutBand(Category::Eu3);
   desk.WriteLines("Velbo_FT8/3EU/3EUSOMMA_QSO.QSO", QStringList(101, "240313;1830;"));
