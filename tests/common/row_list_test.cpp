@@ -1,6 +1,7 @@
 #include "common/ui/row_list.h"
 
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 
 #include "support/testing.h"
 
@@ -24,6 +25,20 @@ TEST(RowList, NewRowsOfEitherLengthReplaceTheOldAndSelectNone) {
   list.Select(1);
   EXPECT_EQ(list.Rows().at(1), "Q3CCC 50");
   EXPECT_EQ(list.SelectedRow(), 1);
+}
+
+// The list lays its rows out once, but must look as the style's own painting of them: plain, chosen and with the focus.
+TEST(RowList, PaintsItsRowsAsTheStyleDoes) {
+  RowList list;
+  list.resize(260, 120);
+  list.SetRows({"  1 IZ1ABC     JN45   1234", "  2 IK2XYZ     JN55    987", "  3 I3QQQ      JN65     12"});
+  list.Select(1);
+  list.show();
+  list.setFocus();
+  const QImage ours = list.grab().toImage();
+  list.setItemDelegate(new QStyledItemDelegate(&list));
+  const QImage styles = list.grab().toImage();
+  EXPECT_EQ(ours, styles);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <QTranslator>
 
+#include "common/ui/caching_style.h"
 #include "common/ui/controls.h"
 
 namespace lumbo {
@@ -30,7 +30,7 @@ QPalette LightPalette() {
 void FixFontDensity() { QApplication::setAttribute(Qt::AA_Use96Dpi); }
 
 void ApplyProgramLook() {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setStyle(new CachingStyle);
   QApplication::setPalette(LightPalette());
   QApplication::setFont(QFont("Liberation Sans", 9));
   QApplication::setWindowIcon(DrawEmblem(64));

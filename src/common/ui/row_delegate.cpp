@@ -5,9 +5,6 @@
 namespace lumbo {
 
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (option.state.testAnyFlags(QStyle::State_Selected | QStyle::State_HasFocus)) {
-    return QStyledItemDelegate::paint(painter, option, index);
-  }
   const QString row = index.data().toString();
   if (!laidOut_.contains(row)) {
     auto* const text = new QStaticText(row);
@@ -16,10 +13,19 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     laidOut_.insert(row, text);
   }
   const QStaticText& text = *laidOut_[row];
+  const QStyle* const style = option.widget->style();
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  if (option.state.testAnyFlags(QStyle::State_Selected | QStyle::State_HasFocus)) {
+    // The style paints the highlight and the focus frame, which do not depend on the text.
+    QStyleOptionViewItem panel = option;
+    initStyleOption(&panel, index);
+    panel.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
+  }
   const QRect place = QStyle::alignedRect(option.direction, option.displayAlignment, text.size().toSize(), option.rect);
-  const int margin = option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
   painter->setFont(option.font);
-  painter->setPen(option.palette.color(QPalette::Text));
+  painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
   painter->drawStaticText(place.topLeft() + QPoint(margin, 0), text);
 }
 
