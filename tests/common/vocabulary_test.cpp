@@ -1,3 +1,5 @@
+#include <random>
+
 #include "common/locator.h"
 #include "common/month.h"
 #include "common/ranking_row.h"
@@ -53,9 +55,38 @@ TEST(Locator, ValidityAndPoints) {
   EXPECT_EQ(QrbPoints(u"AA00MM", u"RR99MM"), 19893);
 }
 
+// The published sort, step by step: for each place, every later row of a higher key is swapped into it.
+QStringList ExchangeSorted(QStringList rows) {
+  const auto key = [](const QString& row) { return row.mid(1).toInt(); };
+  for (qsizetype place = 0; place < rows.size(); ++place) {
+    for (qsizetype later = place + 1; later < rows.size(); ++later) {
+      if (key(rows[place]) < key(rows[later])) rows.swapItemsAt(place, later);
+    }
+  }
+  return rows;
+}
+
 TEST(Ranking, TiesKeepTheExchangeSortsOrder) {
   EXPECT_THAT(SortRankingRows({"A5", "B5", "C7", "D9"}, {2, 1}), ElementsAre("D9", "C7", "A5", "B5"));
   EXPECT_THAT(SortRankingRows({"A5", "B5", "C7"}, {2, 1}), ElementsAre("C7", "B5", "A5"));
+
+  // Rankings in order, in order but for one row moved either way, and in no order; with many ties and with few.
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int size = 1 + trial % 40;
+    const int keys = trial % 2 == 0 ? 6 : 1000;
+    const auto row = [&](int place) {
+      return QChar('A' + place % 26) + QString("%1").arg(random() % keys, 3, 10, QChar('0'));
+    };
+    QStringList rows;
+    for (int place = 0; place < size; ++place) rows.append(row(place));
+    if (trial % 3 != 2) {
+      rows = ExchangeSorted(rows);
+      const int moved = static_cast<int>(random() % size);
+      rows[moved] = row(moved);
+    }
+    EXPECT_EQ(SortRankingRows(rows, {2, 3}), ExchangeSorted(rows)) << rows.join(' ').toStdString();
+  }
 }
 
 TEST(Ranking, HeaderTitlesStandOverTheirColumns) {

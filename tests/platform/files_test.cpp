@@ -41,6 +41,23 @@ TEST(TextEncoding, EveryByteSurvivesAndEveryLineEndCounts) {
   EXPECT_EQ(EncodeLines({"a", ""}), "a\r\n\r\n");
 }
 
+// Long runs of ASCII take a quicker road, which must not pass over a character that is not ASCII, wherever it falls.
+TEST(TextEncoding, ACharacterAnywhereInALongLineIsCodedAsAlone) {
+  const QString ascii = "IZ1ABC     JN45  1234 ABCDEFGHIJKLMNOPQRSTUVW";
+  for (const auto& [character, byte] : {std::pair{u'€', '\x80'}, {u'è', '\xE8'}, {u'Ж', '?'}}) {
+    for (qsizetype place = 0; place < ascii.size(); ++place) {
+      QString line = ascii;
+      line[place] = character;
+      QByteArray expected = ascii.toLatin1();
+      expected[place] = byte;
+      EXPECT_EQ(EncodeText(line), expected) << place;
+      if (byte != '?') {
+        EXPECT_EQ(DecodeText(expected), line) << place;
+      }
+    }
+  }
+}
+
 TEST(CleanName, LeavesNothingThatCouldLeadOutOfTheFolder) {
   EXPECT_EQ(CleanName("Q1AAA/P"), "Q1AAA_P");
   EXPECT_EQ(CleanName("..\\c:*?\"<>|\t"), "___c________");
