@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <optional>
+#include <functional>
 
 namespace lumbo {
 namespace {
@@ -22,31 +22,65 @@ bool IsKept(QStyle::PrimitiveElement element) {
   }
 }
 
-// Everything that these panels are drawn from: their size and state, the colours in force and the frame's kind. Two
-// palettes of the same colours give the same key, so a colour set again finds its picture.
-QString PictureKey(QStyle::PrimitiveElement element, const QStyleOption& option, qreal pixelRatio) {
-  QString key = QString("lumbo-panel %1 %2x%3 %4 %5 %6")
-                    .arg(element)
-                    .arg(option.rect.width())
-                    .arg(option.rect.height())
-                    .arg(option.state.toInt())
-                    .arg(option.direction)
-                    .arg(pixelRatio);
+// Everything that a part is drawn from: its size and state, the colours in force, the frame's kind and the bar's
+// position. Two palettes of the same colours give the same key, so a colour set again finds its picture. The numbers go
+// in as they are, two characters each, since formatting them took longer than the copying saves.
+QString PictureKey(QStringView part, const QStyleOption& option, qreal pixelRatio) {
+  QString key;
+  key.reserve(part.size() + 2 * (8 + 2 * QPalette::NColorRoles + 9));
+  key.append(part);
+  const auto add = [&key](auto number) {
+    const auto bits = static_cast<quint32>(number);
+    key.append(QChar(static_cast<char16_t>(bits & 0xFFFF))).append(QChar(static_cast<char16_t>(bits >> 16)));
+  };
+  for (const int number : {option.rect.width(), option.rect.height(), static_cast<int>(option.state.toInt()),
+                           static_cast<int>(option.direction), qRound(pixelRatio * 100)}) {
+    add(number);
+  }
   for (int role = 0; role < QPalette::NColorRoles; ++role) {
     const QBrush& brush = option.palette.brush(static_cast<QPalette::ColorRole>(role));
-    key += QString(" %1:%2").arg(brush.color().rgba(), 0, 16).arg(brush.style());
+    add(brush.color().rgba());
+    add(brush.style());
   }
   if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
-    key += QString(" frame %1 %2 %3 %4")
-               .arg(frame->lineWidth)
-               .arg(frame->midLineWidth)
-               .arg(frame->features.toInt())
-               .arg(frame->frameShape);
+    for (const int number : {frame->lineWidth, frame->midLineWidth, static_cast<int>(frame->features.toInt()),
+                             static_cast<int>(frame->frameShape)}) {
+      add(number);
+    }
   }
-  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
-    key += QString(" button %1").arg(button->features.toInt());
+  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) add(button->features.toInt());
+  if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(&option)) {
+    for (const int number :
+         {static_cast<int>(bar->orientation), bar->minimum, bar->maximum, bar->sliderPosition, bar->pageStep,
+          bar->singleStep, static_cast<int>(bar->upsideDown), static_cast<int>(bar->subControls.toInt()),
+          static_cast<int>(bar->activeSubControls.toInt())}) {
+      add(number);
+    }
   }
   return key;
+}
+
+// Draws through the cache what `draw` paints of the part inside the option's rectangle.
+void DrawKept(QStringView part, const QStyleOption& option, QPainter* painter,
+              const std::function<void(QPainter*)>& draw) {
+  const qreal ratio = painter->device()->devicePixelRatio();
+  const QString key = PictureKey(part, option, ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(option.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter offscreen(&picture);
+    offscreen.translate(-option.rect.topLeft());
+    draw(&offscreen);
+    offscreen.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter->drawPixmap(option.rect.topLeft(), picture);
+}
+
+bool CanKeep(const QStyleOption* option, const QPainter* painter) {
+  return option && !option->rect.isEmpty() && painter->device();
 }
 
 }  // namespace
@@ -55,23 +89,20 @@ CachingStyle::CachingStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-  if (!option || !IsKept(element) || option->rect.isEmpty() || !painter->device()) {
+  if (!IsKept(element) || !CanKeep(option, painter)) {
     return QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
-  const qreal ratio = painter->device()->devicePixelRatio();
-  const QString key = PictureKey(element, *option, ratio);
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(option->rect.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter offscreen(&picture);
-    offscreen.translate(-option->rect.topLeft());
-    QProxyStyle::drawPrimitive(element, option, &offscreen, widget);
-    offscreen.end();
-    QPixmapCache::insert(key, picture);
+  DrawKept(QString("panel %1 ").arg(element), *option, painter,
+           [&](QPainter* offscreen) { QProxyStyle::drawPrimitive(element, option, offscreen, widget); });
+}
+
+void CachingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const {
+  if (control != CC_ScrollBar || !CanKeep(option, painter)) {
+    return QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
-  painter->drawPixmap(option->rect.topLeft(), picture);
+  DrawKept(u"scroll bar ", *option, painter,
+           [&](QPainter* offscreen) { QProxyStyle::drawComplexControl(control, option, offscreen, widget); });
 }
 
 }  // namespace lumbo
