@@ -1,7 +1,10 @@
 #include "common/ui/caching_style.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -81,6 +84,45 @@ TEST(CachingStyle, PaintsEveryPanelAsFusionDoes) {
   EXPECT_LE(LargestDifference(Picture(colouredButton, &caching), Picture(colouredButton, fusion.get())), 1);
   bar.setValue(900);
   EXPECT_LE(LargestDifference(Picture(bar, &caching), Picture(bar, fusion.get())), 1);
+}
+
+// A caption laid out once must stand where Qt would have put it, in every alignment, cut where it is too long.
+TEST(CachingStyle, WritesCaptionsWhereFusionDoes) {
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  CachingStyle caching;
+  std::vector<std::unique_ptr<QWidget>> controls;
+  const std::vector<Qt::Alignment> alignments{
+      Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter, Qt::AlignCenter,
+      Qt::AlignLeft | Qt::AlignTop,     Qt::AlignRight | Qt::AlignBottom,  Qt::AlignHCenter | Qt::AlignBottom};
+  for (const QString& text : {QString(" Controllo locatori "), QString("IZ1ABC     JN45  12345 xyz"), QString("W")}) {
+    for (const Qt::Alignment alignment : alignments) {
+      auto label = std::make_unique<QLabel>(text);
+      label->setAlignment(alignment);
+      controls.push_back(std::move(label));
+    }
+    controls.push_back(std::make_unique<QPushButton>(text));
+    controls.push_back(std::make_unique<QGroupBox>(text));
+    controls.push_back(std::make_unique<QCheckBox>(text));
+  }
+  auto coloured = std::make_unique<QLabel>("rosso");
+  SetTextColor(coloured.get(), QColor(200, 0, 0));
+  controls.push_back(std::move(coloured));
+  auto disabled = std::make_unique<QPushButton>("elenco");
+  disabled->setEnabled(false);
+  controls.push_back(std::move(disabled));
+  auto menus = std::make_unique<QMenuBar>();
+  menus->addMenu(" [ Visualizza ]");
+  menus->addAction(" Visualizza solo classifica ");
+  controls.push_back(std::move(menus));
+
+  for (const auto& control : controls) {
+    for (const QSize size : {QSize(160, 40), QSize(61, 17)}) {
+      control->resize(size);
+      const QImage expected = Picture(*control, fusion.get());
+      EXPECT_LE(LargestDifference(Picture(*control, &caching), expected), 1)
+          << control->metaObject()->className() << " " << size.width();
+    }
+  }
 }
 
 }  // namespace

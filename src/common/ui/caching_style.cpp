@@ -4,7 +4,9 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace lumbo {
@@ -103,6 +105,59 @@ void CachingStyle::drawComplexControl(ComplexControl control, const QStyleOption
   }
   DrawKept(u"scroll bar ", *option, painter,
            [&](QPainter* offscreen) { QProxyStyle::drawComplexControl(control, option, offscreen, widget); });
+}
+
+void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                                const QString& text, QPalette::ColorRole textRole) const {
+  // Only one line, whose every character stands for itself.
+  constexpr int kPlainLine = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
+                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip;
+  const bool plain = !text.isEmpty() && (flags & ~kPlainLine) == 0 && (flags & Qt::AlignJustify) == 0 &&
+                     std::none_of(text.begin(), text.end(),
+                                  [](QChar character) {
+                                    return character == '&' || character == '\t' || character == '\n' ||
+                                           character == '\r' || character == QChar(0x9C);
+                                  }) &&
+                     (enabled || !(styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText))) &&
+                     painter->layoutDirection() == Qt::LeftToRight;
+  if (!plain) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+
+  const QFont font(painter->font(), painter->device());
+  const QString key = font.key() + QChar(0) + text;
+  QTextLayout* layout = laidOut_.object(key);
+  if (!layout) {
+    layout = new QTextLayout(text, font);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(0x01000000);
+    layout->endLayout();
+    laidOut_.insert(key, layout);
+  }
+  // Placed as QPainter::drawText places it: the width of the ink for the box, the whole advance for the alignment.
+  // QTextLine::height() is rounded up, which QPainter::drawText does not do.
+  const QTextLine line = layout->lineAt(0);
+  const qreal height = line.ascent() + line.descent();
+  const qreal top = flags & Qt::AlignBottom    ? rect.height() - height
+                    : flags & Qt::AlignVCenter ? (rect.height() - height) / 2
+                                               : 0;
+  const qreal inkLeft = flags & Qt::AlignRight     ? rect.width() - line.naturalTextWidth()
+                        : flags & Qt::AlignHCenter ? (rect.width() - line.naturalTextWidth()) / 2
+                                                   : 0;
+  const qreal left = flags & Qt::AlignRight     ? rect.width() - line.horizontalAdvance()
+                     : flags & Qt::AlignHCenter ? (rect.width() - line.horizontalAdvance()) / 2
+                                                : 0;
+  const QRectF ink(rect.x() + inkLeft, rect.y() + top, line.naturalTextWidth(), height);
+  const bool clip = !(flags & Qt::TextDontClip) && !QRectF(rect).contains(ink);
+
+  const QPen pen = painter->pen();
+  if (clip) {
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+  }
+  if (textRole != QPalette::NoRole) painter->setPen(QPen(palette.brush(textRole), pen.widthF()));
+  line.draw(painter, QPointF(rect.x() + left, rect.y() + top));
+  if (clip) painter->restore();
+  painter->setPen(pen);
 }
 
 }  // namespace lumbo

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QCache>
 #include <QProxyStyle>
+#include <QTextLayout>
 
 namespace lumbo {
 
-// Fusion, except that what it draws the same again and again is drawn once and then copied: the frames of edit boxes,
-// buttons and group boxes, and scroll bars. Fusion strokes their rounded outlines and gradients afresh at every
-// painting, and a window repaints dozens of them after each click.
+// Fusion, except that what it draws the same again and again is drawn once: the frames of edit boxes, buttons and group
+// boxes and the scroll bars are copied from pictures, and one-line captions are laid out once. Fusion strokes rounded
+// outlines and gradients and Qt shapes text afresh at every painting, and a window repaints dozens of them after each
+// click.
 class CachingStyle : public QProxyStyle {
  public:
   CachingStyle();
@@ -15,6 +18,14 @@ class CachingStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override;
+  // Lays out a caption or a label's line once, where Qt would shape it afresh at every painting.
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole textRole) const override;
+
+ private:
+  static constexpr int kKeptTexts = 500;
+
+  mutable QCache<QString, QTextLayout> laidOut_{kKeptTexts};
 };
 
 }  // namespace lumbo
