@@ -111,7 +111,7 @@ void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                 const QString& text, QPalette::ColorRole textRole) const {
   // Only one line, whose every character stands for itself.
   constexpr int kPlainLine = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
-                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip;
+                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip | Qt::TextExpandTabs;
   const bool plain = !text.isEmpty() && (flags & ~kPlainLine) == 0 && (flags & Qt::AlignJustify) == 0 &&
                      std::none_of(text.begin(), text.end(),
                                   [](QChar character) {
@@ -123,7 +123,11 @@ void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   if (!plain) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 
   const QFont font(painter->font(), painter->device());
-  const QString key = font.key() + QChar(0) + text;
+  if (font != lastFont_) {
+    lastFont_ = font;
+    lastFontKey_ = font.key() + QChar(0);
+  }
+  const QString key = lastFontKey_ + text;
   QTextLayout* layout = laidOut_.object(key);
   if (!layout) {
     layout = new QTextLayout(text, font);

@@ -26,6 +26,9 @@ class CachingStyle : public QProxyStyle {
   static constexpr int kKeptTexts = 500;
 
   mutable QCache<QString, QTextLayout> laidOut_{kKeptTexts};
+  // Nearly every caption is in one font, whose key takes a while to write out.
+  mutable QFont lastFont_;
+  mutable QString lastFontKey_ = lastFont_.key() + QChar(0);
 };
 
 }  // namespace lumbo
