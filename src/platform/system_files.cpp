@@ -88,7 +88,8 @@ bool SwapIn(const QString& path, const QByteArray& bytes) {
     return false;
   }
 
-  if (::ftruncate(handle, 0) != 0 || !WriteAll(handle, bytes) || ::fdatasync(handle) != 0) {
+  // Written over the old bytes, so that their blocks are neither freed nor found again, but for a shorter file's end.
+  if (!WriteAll(handle, bytes) || ::ftruncate(handle, bytes.size()) != 0 || ::fdatasync(handle) != 0) {
     const int failure = errno;
     (void)::ftruncate(handle, 0);
     throw RunError(failure == ENOSPC || failure == EDQUOT || failure == EFBIG ? kDiskFull : kFileAccess, path);

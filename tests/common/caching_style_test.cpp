@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyleFactory>
 
 #include "common/ui/controls.h"
@@ -55,11 +54,6 @@ TEST(CachingStyle, PaintsEveryPanelAsFusionDoes) {
   QGroupBox box("Classifica");
   QPushButton flatButton("x");
   flatButton.setFlat(true);
-  QScrollBar bar(Qt::Vertical);
-  bar.setRange(0, 1000);
-  bar.setValue(400);
-  QScrollBar disabledBar(Qt::Horizontal);
-  disabledBar.setEnabled(false);
 
   const std::vector<std::pair<const char*, QWidget*>> controls{{"edit", &edit},
                                                                {"coloured edit", &colouredEdit},
@@ -69,21 +63,17 @@ TEST(CachingStyle, PaintsEveryPanelAsFusionDoes) {
                                                                {"coloured button", &colouredButton},
                                                                {"disabled", &disabledButton},
                                                                {"group box", &box},
-                                                               {"flat button", &flatButton},
-                                                               {"scroll bar", &bar},
-                                                               {"disabled scroll bar", &disabledBar}};
+                                                               {"flat button", &flatButton}};
   for (const auto& [name, control] : controls) {
-    control->resize(control == &box ? QSize(180, 90) : control == &bar ? QSize(17, 200) : QSize(97, 23));
+    control->resize(control == &box ? QSize(180, 90) : QSize(97, 23));
     const QImage expected = Picture(*control, fusion.get());
     EXPECT_LE(LargestDifference(Picture(*control, &caching), expected), 1) << name;
     EXPECT_LE(LargestDifference(Picture(*control, &caching), expected), 1) << name << ", from the cache";
   }
 
-  // The same size in another colour, or a bar moved on, is another picture.
+  // The same size in another colour is another picture.
   SetBackColor(&colouredButton, kLightYellow);
   EXPECT_LE(LargestDifference(Picture(colouredButton, &caching), Picture(colouredButton, fusion.get())), 1);
-  bar.setValue(900);
-  EXPECT_LE(LargestDifference(Picture(bar, &caching), Picture(bar, fusion.get())), 1);
 }
 
 // A caption laid out once must stand where Qt would have put it, in every alignment, cut where it is too long.

@@ -24,12 +24,12 @@ bool IsKept(QStyle::PrimitiveElement element) {
   }
 }
 
-// Everything that a part is drawn from: its size and state, the colours in force, the frame's kind and the bar's
-// position. Two palettes of the same colours give the same key, so a colour set again finds its picture. The numbers go
-// in as they are, two characters each, since formatting them took longer than the copying saves.
+// Everything that a part is drawn from: its size and state, the colours in force and the frame's kind. Two palettes of
+// the same colours give the same key, so a colour set again finds its picture. The numbers go in as they are, two
+// characters each, since formatting them took longer than the copying saves.
 QString PictureKey(QStringView part, const QStyleOption& option, qreal pixelRatio) {
   QString key;
-  key.reserve(part.size() + 2 * (8 + 2 * QPalette::NColorRoles + 9));
+  key.reserve(part.size() + 2 * (6 + 2 * QPalette::NColorRoles + 4));
   key.append(part);
   const auto add = [&key](auto number) {
     const auto bits = static_cast<quint32>(number);
@@ -51,14 +51,6 @@ QString PictureKey(QStringView part, const QStyleOption& option, qreal pixelRati
     }
   }
   if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) add(button->features.toInt());
-  if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(&option)) {
-    for (const int number :
-         {static_cast<int>(bar->orientation), bar->minimum, bar->maximum, bar->sliderPosition, bar->pageStep,
-          bar->singleStep, static_cast<int>(bar->upsideDown), static_cast<int>(bar->subControls.toInt()),
-          static_cast<int>(bar->activeSubControls.toInt())}) {
-      add(number);
-    }
-  }
   return key;
 }
 
@@ -98,15 +90,6 @@ void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
            [&](QPainter* offscreen) { QProxyStyle::drawPrimitive(element, option, offscreen, widget); });
 }
 
-void CachingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                      const QWidget* widget) const {
-  if (control != CC_ScrollBar || !CanKeep(option, painter)) {
-    return QProxyStyle::drawComplexControl(control, option, painter, widget);
-  }
-  DrawKept(u"scroll bar ", *option, painter,
-           [&](QPainter* offscreen) { QProxyStyle::drawComplexControl(control, option, offscreen, widget); });
-}
-
 void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                                 const QString& text, QPalette::ColorRole textRole) const {
   // Only one line, whose every character stands for itself.
@@ -123,11 +106,9 @@ void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   if (!plain) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 
   const QFont font(painter->font(), painter->device());
-  if (font != lastFont_) {
-    lastFont_ = font;
-    lastFontKey_ = font.key() + QChar(0);
-  }
-  const QString key = lastFontKey_ + text;
+  auto fontKey = fontKeys_.constFind(font);
+  if (fontKey == fontKeys_.cend()) fontKey = fontKeys_.insert(font, font.key() + QChar(0));
+  const QString key = *fontKey + text;
   QTextLayout* layout = laidOut_.object(key);
   if (!layout) {
     layout = new QTextLayout(text, font);

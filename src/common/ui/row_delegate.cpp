@@ -6,13 +6,14 @@ namespace lumbo {
 
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QString row = index.data().toString();
-  if (!laidOut_.contains(row)) {
-    auto* const text = new QStaticText(row);
-    text->setTextFormat(Qt::PlainText);
-    text->prepare({}, option.font);
-    laidOut_.insert(row, text);
+  QStaticText* laidOut = laidOut_.object(row);
+  if (!laidOut) {
+    laidOut = new QStaticText(row);
+    laidOut->setTextFormat(Qt::PlainText);
+    laidOut->prepare({}, option.font);
+    laidOut_.insert(row, laidOut);
   }
-  const QStaticText& text = *laidOut_[row];
+  const QStaticText& text = *laidOut;
   const QStyle* const style = option.widget->style();
   const bool selected = option.state.testFlag(QStyle::State_Selected);
   if (option.state.testAnyFlags(QStyle::State_Selected | QStyle::State_HasFocus)) {
