@@ -94,7 +94,8 @@ void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                 const QString& text, QPalette::ColorRole textRole) const {
   // Only one line, whose every character stands for itself.
   constexpr int kPlainLine = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
-                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip | Qt::TextExpandTabs;
+                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip | Qt::TextExpandTabs |
+                             Qt::TextForceLeftToRight;
   const bool plain = !text.isEmpty() && (flags & ~kPlainLine) == 0 && (flags & Qt::AlignJustify) == 0 &&
                      std::none_of(text.begin(), text.end(),
                                   [](QChar character) {
@@ -102,7 +103,7 @@ void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                            character == '\r' || character == QChar(0x9C);
                                   }) &&
                      (enabled || !(styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText))) &&
-                     painter->layoutDirection() == Qt::LeftToRight;
+                     (painter->layoutDirection() == Qt::LeftToRight || (flags & Qt::TextForceLeftToRight) != 0);
   if (!plain) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 
   const QFont font(painter->font(), painter->device());
