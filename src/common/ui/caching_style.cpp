@@ -7,7 +7,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <functional>
 
 namespace lumbo {
 namespace {
@@ -27,16 +26,16 @@ bool IsKept(QStyle::PrimitiveElement element) {
 // Everything that a part is drawn from: its size and state, the colours in force and the frame's kind. Two palettes of
 // the same colours give the same key, so a colour set again finds its picture. The numbers go in as they are, two
 // characters each, since formatting them took longer than the copying saves.
-QString PictureKey(QStringView part, const QStyleOption& option, qreal pixelRatio) {
+QString PictureKey(QStyle::PrimitiveElement element, const QStyleOption& option, qreal pixelRatio) {
   QString key;
-  key.reserve(part.size() + 2 * (6 + 2 * QPalette::NColorRoles + 4));
-  key.append(part);
+  key.reserve(2 * (6 + 2 * QPalette::NColorRoles + 4));
   const auto add = [&key](auto number) {
     const auto bits = static_cast<quint32>(number);
     key.append(QChar(static_cast<char16_t>(bits & 0xFFFF))).append(QChar(static_cast<char16_t>(bits >> 16)));
   };
-  for (const int number : {option.rect.width(), option.rect.height(), static_cast<int>(option.state.toInt()),
-                           static_cast<int>(option.direction), qRound(pixelRatio * 100)}) {
+  for (const int number :
+       {static_cast<int>(element), option.rect.width(), option.rect.height(), static_cast<int>(option.state.toInt()),
+        static_cast<int>(option.direction), qRound(pixelRatio * 100)}) {
     add(number);
   }
   for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -54,27 +53,16 @@ QString PictureKey(QStringView part, const QStyleOption& option, qreal pixelRati
   return key;
 }
 
-// Draws through the cache what `draw` paints of the part inside the option's rectangle.
-void DrawKept(QStringView part, const QStyleOption& option, QPainter* painter,
-              const std::function<void(QPainter*)>& draw) {
-  const qreal ratio = painter->device()->devicePixelRatio();
-  const QString key = PictureKey(part, option, ratio);
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(option.rect.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter offscreen(&picture);
-    offscreen.translate(-option.rect.topLeft());
-    draw(&offscreen);
-    offscreen.end();
-    QPixmapCache::insert(key, picture);
-  }
-  painter->drawPixmap(option.rect.topLeft(), picture);
-}
-
-bool CanKeep(const QStyleOption* option, const QPainter* painter) {
-  return option && !option->rect.isEmpty() && painter->device();
+// Only one line, whose every character stands for itself.
+bool IsPlainLine(int flags, const QString& text) {
+  constexpr int kPlainLine = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
+                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip | Qt::TextExpandTabs |
+                             Qt::TextForceLeftToRight;
+  return !text.isEmpty() && (flags & ~kPlainLine) == 0 && (flags & Qt::AlignJustify) == 0 &&
+         std::none_of(text.begin(), text.end(), [](QChar character) {
+           return character == '&' || character == '\t' || character == '\n' || character == '\r' ||
+                  character == QChar(0x9C);
+         });
 }
 
 }  // namespace
@@ -83,25 +71,28 @@ CachingStyle::CachingStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-  if (!IsKept(element) || !CanKeep(option, painter)) {
+  if (!IsKept(element) || !option || option->rect.isEmpty() || !painter->device()) {
     return QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
-  DrawKept(QString("panel %1 ").arg(element), *option, painter,
-           [&](QPainter* offscreen) { QProxyStyle::drawPrimitive(element, option, offscreen, widget); });
+  const qreal ratio = painter->device()->devicePixelRatio();
+  const QString key = PictureKey(element, *option, ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(option->rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter offscreen(&picture);
+    offscreen.translate(-option->rect.topLeft());
+    QProxyStyle::drawPrimitive(element, option, &offscreen, widget);
+    offscreen.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter->drawPixmap(option->rect.topLeft(), picture);
 }
 
 void CachingStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                                 const QString& text, QPalette::ColorRole textRole) const {
-  // Only one line, whose every character stands for itself.
-  constexpr int kPlainLine = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
-                             Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip | Qt::TextExpandTabs |
-                             Qt::TextForceLeftToRight;
-  const bool plain = !text.isEmpty() && (flags & ~kPlainLine) == 0 && (flags & Qt::AlignJustify) == 0 &&
-                     std::none_of(text.begin(), text.end(),
-                                  [](QChar character) {
-                                    return character == '&' || character == '\t' || character == '\n' ||
-                                           character == '\r' || character == QChar(0x9C);
-                                  }) &&
+  const bool plain = IsPlainLine(flags, text) &&
                      (enabled || !(styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText))) &&
                      (painter->layoutDirection() == Qt::LeftToRight || (flags & Qt::TextForceLeftToRight) != 0);
   if (!plain) return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
