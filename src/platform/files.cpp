@@ -131,7 +131,6 @@ void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush
       return CreateWithoutWaiting(resolved, bytes);
     }
     AllowReplacing(resolved);
-    if (SwapIn(resolved, bytes)) return;
     const FileHolder predecessor(resolved);
     QSaveFile file(resolved);
     Open(file, QIODevice::WriteOnly);

@@ -52,6 +52,9 @@ TEST(CachingStyle, PaintsEveryPanelAsFusionDoes) {
   QPushButton disabledButton("elenco");
   disabledButton.setEnabled(false);
   QGroupBox box("Classifica");
+  QGroupBox untitledBox;
+  QGroupBox largeBox("Classifica");
+  largeBox.setFont(QFont("Liberation Sans", 20));
   QPushButton flatButton("x");
   flatButton.setFlat(true);
 
@@ -63,9 +66,11 @@ TEST(CachingStyle, PaintsEveryPanelAsFusionDoes) {
                                                                {"coloured button", &colouredButton},
                                                                {"disabled", &disabledButton},
                                                                {"group box", &box},
+                                                               {"untitled group box", &untitledBox},
+                                                               {"group box in a large font", &largeBox},
                                                                {"flat button", &flatButton}};
   for (const auto& [name, control] : controls) {
-    control->resize(control == &box ? QSize(180, 90) : QSize(97, 23));
+    control->resize(qobject_cast<QGroupBox*>(control) ? QSize(180, 90) : QSize(97, 23));
     const QImage expected = Picture(*control, fusion.get());
     EXPECT_LE(LargestDifference(Picture(*control, &caching), expected), 1) << name;
     EXPECT_LE(LargestDifference(Picture(*control, &caching), expected), 1) << name << ", from the cache";

@@ -14,7 +14,6 @@
 #include "app/ui/application.h"
 #include "common/month.h"
 #include "common/ui/controls.h"
-#include "platform/system_files.h"
 #include "platform/text_encoding.h"
 
 namespace lumbo::test {
@@ -261,7 +260,6 @@ QMap<QString, QByteArray> Desk::Snapshot() const {
   for (const QString& folder : {Folders.ProgramDir(), Services.Config.DepositRoot}) {
     for (QDirIterator paths(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); paths.hasNext();) {
       const QString path = paths.next();
-      if (paths.fileName() == kSpareName) continue;  // scratch, holding whatever was replaced last
       files.insert(QDir(folder).relativeFilePath(path), reader.ReadBytes(path));
     }
   }

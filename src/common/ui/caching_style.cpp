@@ -16,7 +16,6 @@ bool IsKept(QStyle::PrimitiveElement element) {
     case QStyle::PE_PanelLineEdit:
     case QStyle::PE_FrameLineEdit:
     case QStyle::PE_PanelButtonCommand:
-    case QStyle::PE_FrameGroupBox:
       return true;
     default:
       return false;

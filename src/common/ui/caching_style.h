@@ -7,10 +7,11 @@
 
 namespace lumbo {
 
-// Fusion, except that what it draws the same again and again is drawn once: the frames of edit boxes, buttons and group
-// boxes are copied from pictures, and one-line captions are laid out once. Fusion strokes rounded outlines and Qt
-// shapes text afresh at every painting, and a window repaints dozens of them after each click. (A scroll bar is drawn
-// anew: it seldom stands twice in the same place.)
+// Fusion, except that what it draws the same again and again is drawn once: the frames of edit boxes and buttons are
+// copied from pictures, and one-line captions are laid out once. Fusion strokes rounded outlines and Qt shapes text
+// afresh at every painting, and a window repaints dozens of them after each click. (A group box's frame is drawn anew,
+// since it depends on the box's title and font, which its style option does not carry; so is a scroll bar, which
+// seldom stands twice in the same place.)
 class CachingStyle : public QProxyStyle {
  public:
   CachingStyle();
