@@ -29,6 +29,15 @@ void FlushWith(int (*flush)(int), const QString& path) {
   throw RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);
 }
 
+// A thread of its own: Qt's shared pool also paints the parts of large pictures, which must not wait behind a file.
+QThreadPool& Releaser() {
+  struct OneThread : QThreadPool {
+    OneThread() { setMaxThreadCount(1); }
+  };
+  static OneThread pool;
+  return pool;
+}
+
 }  // namespace
 
 void FlushFolder(const QString& folder, const QStringList& names) {
@@ -47,7 +56,7 @@ FileHolder::FileHolder(const QString& path)
 
 FileHolder::~FileHolder() {
   if (handle_ < 0) return;
-  if (!QThreadPool::globalInstance()->tryStart([handle = handle_] { ::close(handle); })) ::close(handle_);
+  if (!Releaser().tryStart([handle = handle_] { ::close(handle); })) ::close(handle_);
 }
 
 }  // namespace lumbo

@@ -6,6 +6,7 @@
 #include "check/log_check/wildcard.h"
 #include "common/call.h"
 #include "common/ranking_sort.h"
+#include "platform/text_order.h"
 
 namespace lumbo::check {
 namespace {
@@ -54,13 +55,19 @@ QStringList FindSimilarInArchive(const QString& call, const QStringList& archive
 }
 
 std::vector<Neighbour> FindNeighbours(const ExaminedLog& log, const QString& locator) {
-  std::vector<Neighbour> neighbours;
+  std::vector<std::pair<QString, Neighbour>> keyed;
   for (const BandQso* qso : log.OthersInLocator(locator)) {
-    neighbours.push_back({.Call = qso->Worked,
-                          .Locator = locator,
-                          .Row = Fit(locator, 10) + Fit(qso->Worked, kLongestCall) + Fit(qso->Owner, 10) + " *"});
+    Neighbour neighbour{.Call = qso->Worked,
+                        .Locator = locator,
+                        .Row = Fit(locator, 10) + Fit(qso->Worked, kLongestCall) + Fit(qso->Owner, 10) + " *"};
+    QString key = CaseFoldedKey(neighbour.Row);
+    keyed.emplace_back(std::move(key), std::move(neighbour));
   }
-  std::stable_sort(neighbours.begin(), neighbours.end(), RowComesFirst);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& left, const auto& right) { return left.first < right.first; });
+  std::vector<Neighbour> neighbours;
+  neighbours.reserve(keyed.size());
+  for (auto& [key, neighbour] : keyed) neighbours.push_back(std::move(neighbour));
   return neighbours;
 }
 
