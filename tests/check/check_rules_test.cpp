@@ -173,6 +173,8 @@ TEST(OnlinePages, OnlyEncodedWebAddressesOpen) {
   settings.CallDirectoryUrl = "https://www.calls.example/";
   settings.GridMapUrl = "http://map.example/";
   OpenCallDirectory(desk.Services, "DL/Q1A?x=#%41 ");
+  OpenCallDirectory(desk.Services, "../../X?Y#Z");
+  OpenCallDirectory(desk.Services, "..");
   OpenGridMap(desk.Services, "JN45&A");
   EXPECT_EQ(DomainOf(settings.CallDirectoryUrl), "calls.example");
 
@@ -184,7 +186,8 @@ TEST(OnlinePages, OnlyEncodedWebAddressesOpen) {
     OpenCallDirectory(desk.Services, "Q1A");
   }
   EXPECT_THAT(desk.Internet.Opened,
-              ElementsAre("https://www.calls.example/db/DL/Q1A%3Fx%3D%23%2541%20",
+              ElementsAre("https://www.calls.example/db/DL%2FQ1A%3Fx%3D%23%2541%20",
+                          "https://www.calls.example/db/..%2F..%2FX%3FY%23Z", "https://www.calls.example/db/",
                           "http://map.example/grid/?qth=JN45%26A&t=n", "https://www.calls.example/db/"));
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Spiacente ma non c'è un collegamento a internet attivo."));
 }

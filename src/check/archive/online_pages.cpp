@@ -5,8 +5,12 @@
 namespace lumbo::check {
 namespace {
 
-// The text comes from a log, so nothing in it may act as part of the address.
-QString Encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text, "/", "-._~")); }
+// The text comes from a log, so nothing in it may act as part of the address: it is one path segment or one value,
+// and a "/" in it is text too. A segment of dots alone would climb the path, so it stands for no call.
+QString Encoded(const QString& text) {
+  if (!text.isEmpty() && text.count('.') == text.size()) return {};
+  return QString::fromLatin1(QUrl::toPercentEncoding(text, {}, "-._~"));
+}
 
 void OpenPage(Platform& platform, const QString& service, const QString& page) {
   const QUrl address((service.endsWith('/') ? service : service + '/') + page);
