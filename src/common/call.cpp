@@ -4,7 +4,11 @@
 
 #include <optional>
 
+#include "common/text.h"
+
 namespace lumbo {
+
+QString CallColumn(const QString& call) { return Fit(call, kLongestCall) + ' '; }
 namespace {
 
 constexpr QChar kStroke = u'/';

@@ -8,6 +8,10 @@ namespace lumbo {
 // What a call's column holds.
 inline constexpr qsizetype kLongestCall = 12;
 
+// A call in a row that the operator reads: its column and a blank, so that the longest call never runs into the text
+// that follows it.
+QString CallColumn(const QString& call);
+
 // The station's own part of a call, told by the places of the "/" alone: of two parts the second if the first has at
 // most three characters, else the first; of three parts the middle one. A call without "/" is its own; with three or
 // more the result is empty.

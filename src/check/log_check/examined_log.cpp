@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/call.h"
+
 namespace lumbo::check {
 
 QsoList ExaminedLog::OthersWithCallContaining(const QString& part) const {
@@ -53,6 +55,11 @@ QsoList ExaminedLog::WithoutOwn(QsoList qsos) const {
   return qsos;
 }
 
-QString QsoRow(const BandQso& qso) { return qso.Line.leftJustified(35) + SignColumn(qso.Number); }
+QString ShownLine(const BandQso& qso) {
+  const qsizetype ownerEnd = logs::qso_library::kOwner.Last();
+  return CallColumn(qso.Line.left(ownerEnd)) + qso.Line.mid(ownerEnd);
+}
+
+QString QsoRow(const BandQso& qso) { return ShownLine(qso).leftJustified(36) + SignColumn(qso.Number); }
 
 }  // namespace lumbo::check

@@ -40,6 +40,8 @@ class ExaminedLog {
   std::shared_ptr<const EntrantIndex> entrants_;
 };
 
+// A library line as the lists show it: a blank parts the owner's call from the worked one.
+QString ShownLine(const BandQso& qso);
 // How the lists show a QSO of the examined log: its library line and its number.
 QString QsoRow(const BandQso& qso);
 

@@ -61,7 +61,8 @@ DoubtExamination ExamineDoubt(const ExaminedLog& log, const Doubt& doubt) {
 }
 
 QString OtherLogRow(const BandQso& other, const Doubt& doubt) {
-  return other.Line.left(logs::qso_library::kLocator.Last()) + (other.Locator == doubt.Locator ? " <---" : " *");
+  return ShownLine(other).left(logs::qso_library::kLocator.Last() + 1) +
+         (other.Locator == doubt.Locator ? " <---" : " *");
 }
 
 }  // namespace lumbo::check

@@ -49,7 +49,7 @@ std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls
 }
 
 QString MissingQsoRow(const MissingQso& qso) {
-  return Fit(qso.Worked, kLongestCall) + QString::number(qso.Points).leftJustified(4) +
+  return CallColumn(qso.Worked) + QString::number(qso.Points).leftJustified(4) +
          (qso.Mistyped ? "  NO errore di questo log." : "  NOT in log");
 }
 

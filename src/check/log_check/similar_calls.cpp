@@ -59,7 +59,7 @@ std::vector<Neighbour> FindNeighbours(const ExaminedLog& log, const QString& loc
   for (const BandQso* qso : log.OthersInLocator(locator)) {
     Neighbour neighbour{.Call = qso->Worked,
                         .Locator = locator,
-                        .Row = Fit(locator, 10) + Fit(qso->Worked, kLongestCall) + Fit(qso->Owner, 10) + " *"};
+                        .Row = Fit(locator, 10) + CallColumn(qso->Worked) + Fit(qso->Owner, 10) + " *"};
     QString key = CaseFoldedKey(neighbour.Row);
     keyed.emplace_back(std::move(key), std::move(neighbour));
   }
@@ -77,8 +77,8 @@ void InsertSorted(std::vector<Neighbour>& neighbours, Neighbour neighbour) {
 }
 
 std::vector<Neighbour> rank_calls_by_presences(const std::vector<Neighbour>& neighbours) {
-  constexpr Column kLocatorAndCall{1, 22};
-  constexpr Column kPresences{32, 9};
+  constexpr Column kLocatorAndCall{1, 23};
+  constexpr Column kPresences{33, 9};
   QStringList rows;
   QHash<QString, const Neighbour*> firstOfRow;
   for (auto first = neighbours.begin(); first != neighbours.end();) {

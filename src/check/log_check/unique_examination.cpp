@@ -21,7 +21,7 @@ void AddOtherBands(UniqueExamination& examination, const QString& call, Category
     const QString code = Field(line, layout::kCategory);
     if (code != Info(category).Code) {
       InsertSorted(examination.Neighbours,
-                   {.Call = call, .Locator = locator, .Row = Fit(locator, 10) + callField + code});
+                   {.Call = call, .Locator = locator, .Row = Fit(locator, 10) + CallColumn(call) + code});
     }
     if (count == kLastListed) return;
   }
