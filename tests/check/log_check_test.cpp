@@ -401,6 +401,25 @@ TEST_F(LogCheck, AStageThatFailsLeavesTheRowUnchecked) {
   EXPECT_EQ(Saved(), "0 0 1 0.0 0");
 }
 
+// A log with doubts needs both stores as much as one without.
+TEST_F(LogCheck, AStoreThatWentMissingStopsTheCheckAndSaysWhich) {
+  Open(FaultyBand());
+  desk.Disk.Remove(StoreFile(Store::QsoLibrary));
+  Begin();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(testing::AllOf(HasText(" errore imprevisto numero: 53 nella linea : 10  29"),
+                                         HasText("manca il file: 2EUlibreria.qso"))));
+  EXPECT_FALSE(ranking_row::IsChecked(desk.ReadLines(ranking).at(1)));
+  EXPECT_TRUE(IsOver());
+
+  Open(FaultyBand());
+  desk.Disk.Remove(StoreFile(Store::Entrants));
+  Begin();
+  EXPECT_THAT(desk.LastMessage(), HasText(" si tratta della lista dei partecipanti"));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_FALSE(ranking_row::IsChecked(desk.ReadLines(ranking).at(1)));
+}
+
 TEST_F(LogCheck, SomeDamageEndsTheProgram) {
   Check({{"Q1AAA", {{"Q2BBB"}}}, {"Q3CCC", {{"Q2BBB", "JN55MM", 1, "12A5"}}}});
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" il qso :  12A5;Q2BBB;"), HasText("correggi il log , rileggi"),

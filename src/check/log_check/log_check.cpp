@@ -103,16 +103,20 @@ bool LogCheck::Confirm(Decision decision) {
 void LogCheck::ListDoubts() {
   // The percentage of errors divides by the count.
   if (Totals().Qsos() == 0) AtLine(6, [] { throw RunError(kOverflow); });
+  // A ranked log has its QSOs in the library and its line in the entrants list. Without either store every call
+  // would look unique and no QSO missing, so the check goes no further.
+  const QString libraryFile = contest_.Folders.StoreFile(station_.Band, Store::QsoLibrary);
+  if (!platform_.Disk.Exists(libraryFile))
+    AtLine(kLibraryLine[station_.Band], [&] { throw RunError(kFileNotFound, libraryFile); });
+  if (!platform_.Disk.Exists(contest_.Folders.StoreFile(station_.Band, Store::Entrants))) {
+    EndForMissingEntrants(platform_.Operator);
+  }
   const auto band = AtLine(kLibraryLine[station_.Band], [&] { return files_.Library(station_.Band); });
   log_ = std::make_unique<ExaminedLog>(station_, band, AtLine(5610, [&] { return files_.Entrants(); }));
   for (const BandQso* qso : log_->Qsos()) WarnOfInvalidLocator(platform_.Operator, *qso, Occasion::Reading);
 
   std::vector<Doubt> doubts = FindLocatorDoubts(*log_);
-  if (doubts.empty()) {
-    const QString entrantsFile = contest_.Folders.StoreFile(station_.Band, Store::Entrants);
-    if (!platform_.Disk.Exists(entrantsFile)) EndForMissingEntrants(platform_.Operator);
-    doubts = FindDeclarationDoubts(*log_);
-  }
+  if (doubts.empty()) doubts = FindDeclarationDoubts(*log_);
   if (doubts.empty() && contest_.Switches.ShowMessagesOn) platform_.Operator.Tell("   LOG SENZA LOCATORI ERRATI ");
   Enter(Stage::LocatorAndTime);
   doubts_ = Pending(std::move(doubts), 0);

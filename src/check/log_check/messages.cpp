@@ -4,6 +4,7 @@
 #include "common/edi.h"
 #include "common/failure.h"
 #include "common/locator.h"
+#include "platform/path.h"
 
 namespace lumbo::check {
 namespace {
@@ -90,7 +91,10 @@ void EndForGarbledTime(Prompts& prompts, const TimedQso& qso) {
   throw ProgramEnd();
 }
 
-QString StartFailureText(const RunError& error) { return UnexpectedErrorText(error, AuthorTag("  29"), kAtLineWords); }
+QString StartFailureText(const RunError& error) {
+  const QString text = UnexpectedErrorText(error, AuthorTag("  29"), kAtLineWords);
+  return error.IsMissing() && !error.Path.isEmpty() ? text + "\r manca il file: " + NameOf(error.Path) : text;
+}
 
 QString TimeFailureText(const RunError& error) {
   if (error.Number == kFileNotFound) return " ERRORE non previsto in 'control time'  ";
