@@ -13,10 +13,10 @@ QString ScoredRow(const QString& call, qint64 score, QChar mark = u' ') {
   return Fit(call, 121) + mark + AlignRight(QString::number(score), 10) + "   L      ";
 }
 
-const QString kLineA = "Q1AAA                        2000                    1000                   3000    ";
-const QString kLineB = "QB/Q1BBB                             300                             35     335     ";
-const QString kLineC = "Q1CCC                                        123456                         123456  ";
-const QString kLineD = "Q1DDD                                                                500    500     ";
+const QString kLineA = "Q1AAA                        2000                    1000                    3000   ";
+const QString kLineB = "QB/Q1BBB                             300                             35      335    ";
+const QString kLineC = "Q1CCC                                        123456                          123456 ";
+const QString kLineD = "Q1DDD                                                                500     500    ";
 
 struct Overall : testing::Test {
   Overall() {
@@ -63,7 +63,7 @@ TEST_F(Overall, BandRankingsBecomeTheRankingAndItsThreeDepositFiles) {
   EXPECT_THAT(desk.List("Velbo_FT8", "Overall*.clx"), SizeIs(3));
 
   desk.Click("ordina_pun_cla");
-  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineC + '1', kLineA + '2', kLineD + '3', kLineB + '4'));
+  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineC + " 1", kLineA + " 2", kLineD + " 3", kLineB + " 4"));
   const QStringList text = desk.ReadLines("Velbo_FT8/5IT/5IT Classifica Mensile 5IT MARZO 2024.txt");
   ASSERT_THAT(text, SizeIs(12));
   EXPECT_EQ(text[6], " 1     " + kLineC);
@@ -159,7 +159,7 @@ TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
   desk.WriteLines("Velbo_FT8/5K7/5K7_Q1BBB.edi", {"[REG1TEST;1]", "PCall=QB/Q1BBB"});
   Build();
   desk.ClickRow("class_over", 1);
-  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", Blanks(8), " 300    ", " 35     ", "335     "));
+  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", Blanks(8), " 300    ", " 35     ", " 335    "));
   desk.Click("punteggi_orig");
   EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", " 0", " 100", " 7", ""));
 
@@ -186,6 +186,10 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
   for (const QString& line : MergeEntries(SortedIgnoringCase(entries)))
     totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
   EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
+
+  // Seven digits fill a weighted cell with its sign column; the total keeps its own.
+  const QString widest = MergeEntries({entry("Q7G", 200001, 5)}).first();
+  EXPECT_EQ(widest.mid(kBands[5].Cell.First - 1), " 1000005 1000005");
 
   const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");
   EXPECT_THAT((QStringList{text[14], text[15], text[105]}), ElementsAre(" 9     Q", " 10    Q", " 100    Q"));

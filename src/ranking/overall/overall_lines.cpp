@@ -27,7 +27,8 @@ QString OverallLine(const QStringList& entriesOfCall) {
     }
     total += NumberField(line, band.Cell);
   }
-  PutNumber(line, kTotal, QString::number(total));
+  // A blank before the total, as before every cell, so that a full cell never runs into it.
+  PutNumber(line, kTotal, SignColumn(total));
   return line;
 }
 

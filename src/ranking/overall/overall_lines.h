@@ -28,7 +28,7 @@ inline constexpr std::array kBands{
 inline constexpr Column kCall{1, 12};
 // A band entry: one call's weighted score on one band.
 inline constexpr Column kEntryBand{13, 3}, kEntryScore{16, 8};
-// An overall line. Its cells for 432 and 1296 MHz stay blank.
+// An overall line. Its cells for 432 and 1296 MHz stay blank. Every number, the total too, has a sign column.
 inline constexpr Column kCell432{13, 8}, kCell1296{21, 8}, kTotal{77, 8};
 
 // Whether a band ranking's row reaches into its final score.

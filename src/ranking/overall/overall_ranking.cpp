@@ -143,7 +143,8 @@ QStringList OverallRanking::SortOverallFile() {
   lines.removeAll(QString());
   platform_.Disk.WriteLines(OwnFile(kOverallFile), lines);
   lines_.clear();
-  for (const QString& line : std::as_const(lines)) lines_.append(line + QString::number(lines_.size() + 1));
+  // The position follows a blank: a total may fill its cell.
+  for (const QString& line : std::as_const(lines)) lines_.append(line + ' ' + QString::number(lines_.size() + 1));
   return lines;
 }
 
