@@ -157,10 +157,18 @@ TEST_F(Dormant, CaptureIsSavedAndPrinted) {
   desk.ClickHidden("stampa_statistica");
   EXPECT_EQ(desk.LastMessage(), " errore imprevisto numero: 13 in : 0 FORM mese OK   0.4.4");
 
+  const QImage inside = desk.Find<QWidget>("FT8_09_statistica")->grab().toImage();
   Capture();
   desk.Operator.Inputs = {desk.Path("picture"), desk.Path("nowhere/picture.bmp")};
   desk.Click("salva_statistica");
-  EXPECT_EQ(QImage(desk.Path("picture.bmp"), "BMP").size(), desk.Find<QWidget>("FT8_09_statistica")->size());
+  // The whole window: the inside stands at the foot of the picture, under its title bar and within its border.
+  const QImage saved(desk.Path("picture.bmp"), "BMP");
+  const int border = (saved.width() - inside.width()) / 2;
+  ASSERT_GT(border, 0);
+  ASSERT_GT(saved.height() - inside.height(), 2 * border);
+  EXPECT_EQ(saved.copy(border, saved.height() - border - inside.height(), inside.width(), inside.height()),
+            inside.convertToFormat(saved.format()));
+  EXPECT_NE(saved.pixel(saved.width() / 2, border + 1), saved.pixel(saved.width() / 2, saved.height() - border - 1));
   desk.Click("salva_statistica");
   EXPECT_THAT(desk.LastMessage(), HasText("numero: 76"));
 

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "platform/platform.h"
 #include "ui_statistics_window.h"
@@ -21,6 +24,47 @@ QByteArray AsBitmap(const QImage& picture) {
   QBuffer bitmap;
   if (!picture.save(&bitmap, "BMP")) throw RunError(kMalformedData);
   return bitmap.data();
+}
+
+// The window as the style frames it: a border all round and the title bar, as on a desktop without decorations of
+// its own to copy.
+QImage FramedPicture(QWidget* window) {
+  QStyle* const style = window->style();
+  QStyleOptionTitleBar title;
+  title.initFrom(window);
+  title.text = window->windowTitle();
+  title.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
+  title.titleBarState = Qt::WindowActive;
+  title.state |= QStyle::State_Active;
+  title.subControls = QStyle::SC_TitleBarLabel;
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &title, window);
+  const QPixmap inside = window->grab();
+  QImage picture(inside.width() + 2 * border, inside.height() + titleHeight + 2 * border, QImage::Format_RGB32);
+  picture.fill(window->palette().color(QPalette::Window));
+  QPainter painter(&picture);
+  QStyleOptionFrame frame;
+  frame.initFrom(window);
+  frame.rect = picture.rect();
+  frame.lineWidth = border;
+  frame.state |= QStyle::State_Active;
+  style->drawPrimitive(QStyle::PE_FrameWindow, &frame, &painter, window);
+  title.rect = QRect(border, border, inside.width(), titleHeight);
+  style->drawComplexControl(QStyle::CC_TitleBar, &title, &painter, window);
+  painter.drawPixmap(border, border + titleHeight, inside);
+  return picture;
+}
+
+// The whole window, its border and title bar included: as the screen shows it where a window manager draws them.
+QImage WholeWindowPicture(QWidget* window) {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  const bool hasTitleBar = inner.top() - outer.top() > inner.left() - outer.left();
+  if (hasTitleBar && window->screen()) {
+    const QPixmap shot = window->screen()->grabWindow(0, outer.x(), outer.y(), outer.width(), outer.height());
+    if (shot.size() == outer.size()) return shot.toImage();
+  }
+  return FramedPicture(window);
 }
 
 }  // namespace
@@ -53,7 +97,7 @@ QPrinter& WindowCapture::Printer() {
 }
 
 void WindowCapture::CaptureWholeWindow() {
-  const QImage picture = window_->grab().toImage();
+  const QImage picture = WholeWindowPicture(window_);
   RequirePicture(picture);
   picture_ = picture;
   form_.Picture1->setPixmap(QPixmap::fromImage(picture_));
