@@ -129,8 +129,6 @@ TEST_F(Overall, ABuildThatCannotFinishSaysWhyAndOffersNoSave) {
   PutRanking("24G", {ScoredRow("Q1AAA", 1), ScoredRow("Q1BBB", 1).left(122)});
   EXPECT_THAT(build(), ElementsAre("alla classifica dei 24Ghz NON sono stati calcolati i punti reali"));
   EXPECT_THAT(desk.Rows("Lista_over"), SizeIs(1));
-  PutRanking("24G", {ScoredRow("Q1AAA", 2'000'000)});
-  EXPECT_THAT(build(), ElementsAre(HasText("numero: 6 in 150  cla_sing")));
   desk.Screenshot("FT8_04_Overall", "overall_empty");
   PutRanking("24G", {ScoredRow("Q1AAA", 1)});
   QDir(desk.Path("Velbo_FT8/47G")).removeRecursively();
@@ -141,6 +139,20 @@ TEST_F(Overall, ABuildThatCannotFinishSaysWhyAndOffersNoSave) {
   desk.Click("esc");
   desk.ClickHidden("cla_excelle");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non ci sono classifiche 5IT")));
+}
+
+TEST_F(Overall, AScoreOfAnyLengthKeepsTheColumnsApartAndUnderTheirHeads) {
+  PutRanking("24G", {ScoredRow("Q1AAA", 9'999'999'999)});
+  desk.Click("classifica_singolo");
+  desk.Click("ordina_pun_cla");
+  const QString heads = desk.Text("Text1");
+  const QString first = desk.Rows("class_over").first();
+  EXPECT_EQ(first.simplified(), "Q1AAA 49999999995 49999999995 1");
+  EXPECT_EQ(heads.indexOf("24G"), first.indexOf(" 49999999995") + 1);
+  EXPECT_EQ(heads.indexOf("totale"), first.lastIndexOf(" 49999999995"));
+  desk.ClickRow("class_over", 0);
+  EXPECT_EQ(desk.Text("Ptotale").trimmed(), "49999999995");
+  desk.Screenshot("FT8_04_Overall", "overall_wide");
 }
 
 TEST_F(Overall, TheWindowIsLeftEvenIfAWorkFileStays) {
@@ -184,12 +196,20 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
                             entry("Q1B", 1, 4)};
   QStringList totals;
   for (const QString& line : MergeEntries(SortedIgnoringCase(entries)))
-    totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, kTotal));
+    totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, OverallLayout().Total()));
   EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
 
-  // Seven digits fill a weighted cell with its sign column; the total keeps its own.
-  const QString widest = MergeEntries({entry("Q7G", 200001, 5)}).first();
-  EXPECT_EQ(widest.mid(kBands[5].Cell.First - 1), " 1000005 1000005");
+  // However long the numbers grow, the cells of a ranking widen together and a blank parts each from the next.
+  const QStringList wide =
+      MergeEntries({entry("Q7G", 2000001, 3), entry("Q7G", 2000001, 4), entry("Q7G", 2000001, 5), entry("Q8H", 1, 2)});
+  const QString threeFullCells = " 10000005  10000005  10000005  30000015 ";
+  EXPECT_THAT(wide, ElementsAre(Fit("Q7G", 12 + 5 * 10) + threeFullCells,
+                                Fit("Q8H", 12 + 4 * 10) + Fit(" 1", 40) + Fit(" 1", 10)));
+  EXPECT_EQ(OverallLayout::Of(wide).Total().First, 93);
+  // The heads stand where they stand over narrow cells.
+  const QStringList printed = RankingText(wide, "marzo 2024");
+  EXPECT_EQ(printed[4].indexOf("Total"), printed[6].indexOf(" 30000015"));
+  EXPECT_EQ(printed[4].indexOf("76G"), printed[6].indexOf(" 10000005  30000015") + 1);
 
   const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");
   EXPECT_THAT((QStringList{text[14], text[15], text[105]}), ElementsAre(" 9     Q", " 10    Q", " 100    Q"));

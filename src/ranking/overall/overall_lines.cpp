@@ -12,46 +12,74 @@ namespace {
 
 constexpr qsizetype kShortestScoredRow = 128;
 
-void PutNumber(QString& line, Column cell, const QString& number) {
-  if (number.size() > cell.Width) throw RunError(kOverflow);
-  PutField(line, cell, number);
-}
-
-// Of two entries on one band the later counts.
-QString OverallLine(const QStringList& entriesOfCall) {
-  QString line = Field(entriesOfCall.first(), kCall);
+// The cells of one call's entries, by place; of two entries on one band the later counts. The last is the total.
+std::array<std::optional<qint64>, OverallLayout::kCells> CellsOf(const QStringList& entriesOfCall) {
+  std::array<std::optional<qint64>, OverallLayout::kCells> cells;
   qint64 total = 0;
   for (const MicrowaveBand& band : kBands) {
     for (const QString& entry : entriesOfCall) {
-      if (Field(entry, kEntryBand) == band.Code) PutField(line, band.Cell, Field(entry, kEntryScore));
+      if (Field(entry, kEntryBand) == band.Code) cells.at(band.Cell) = EntryScore(entry);
     }
-    total += NumberField(line, band.Cell);
+    total += cells.at(band.Cell).value_or(0);
   }
-  // A blank before the total, as before every cell, so that a full cell never runs into it.
-  PutNumber(line, kTotal, SignColumn(total));
-  return line;
+  cells.back() = total;
+  return cells;
 }
 
 }  // namespace
 
+qint64 EntryScore(QStringView entry) { return LeadingInteger(entry.mid(kEntryScoreStart - 1)); }
+
+OverallLayout OverallLayout::Of(const QStringList& lines) {
+  const auto longest = std::max_element(
+      lines.begin(), lines.end(), [](const QString& left, const QString& right) { return left.size() < right.size(); });
+  return OverallLayout(longest == lines.end() ? kNarrowest : (longest->size() - kCall.Width) / kCells);
+}
+
+QString OverallLayout::Spread(const QString& heading, qsizetype firstCell) const {
+  QString spread = heading.left(firstCell - 1);
+  for (qsizetype place = 0; place < kCells; ++place) {
+    const qsizetype start = firstCell - 1 + place * kNarrowest;
+    spread += place == kCells - 1 ? heading.mid(start) : heading.mid(start, kNarrowest).leftJustified(width_);
+  }
+  return spread;
+}
+
 bool HasFinalScore(QStringView row) { return row.size() >= kShortestScoredRow; }
 
 QString BandEntry(const QString& row, const MicrowaveBand& band) {
-  QString entry = Field(row, kCall) + band.Code;
-  PutNumber(entry, kEntryScore, SignColumn(NumberField(row, ranking_row::kFinalScore) * band.Weight));
-  return entry;
+  const QString score = SignColumn(NumberField(row, ranking_row::kFinalScore) * band.Weight);
+  return Field(row, kCall) + band.Code + score.leftJustified(OverallLayout::kNarrowest);
 }
 
 QStringList MergeEntries(const QStringList& entries) {
   QHash<QString, QStringList> entriesOfCall;
   for (const QString& entry : entries) entriesOfCall[Field(entry, kCall)].append(entry);
-  QStringList several;
-  QStringList single;
+  std::vector<std::pair<QString, std::array<std::optional<qint64>, OverallLayout::kCells>>> several;
+  std::vector<std::pair<QString, std::array<std::optional<qint64>, OverallLayout::kCells>>> single;
+  qsizetype widest = 0;
   for (const QString& first : FirstRowOfEachCall(entries)) {
-    const QStringList& group = entriesOfCall[Field(first, kCall)];
-    (group.size() > 1 ? several : single).append(OverallLine(group));
+    const QString call = Field(first, kCall);
+    const QStringList& group = entriesOfCall[call];
+    const auto cells = CellsOf(group);
+    for (const auto& cell : cells) {
+      if (cell) widest = std::max(widest, SignColumn(*cell).size() + 1);
+    }
+    (group.size() > 1 ? several : single).emplace_back(call, cells);
   }
-  return several + single;
+  const OverallLayout layout(widest);
+  QStringList lines;
+  for (const auto* calls : {&several, &single}) {
+    for (const auto& [call, cells] : *calls) {
+      QString line = call;
+      PutField(line, layout.Total(), {});
+      for (qsizetype place = 0; place < OverallLayout::kCells; ++place) {
+        if (cells.at(place)) PutField(line, layout.Cell(place), SignColumn(*cells.at(place)));
+      }
+      lines.append(line);
+    }
+  }
+  return lines;
 }
 
 QStringList RowsMarked(const QStringList& rows, QChar mark) {
@@ -82,12 +110,16 @@ QStringList LinesOfCalls(const QStringList& lines, const QStringList& rows) {
 }
 
 QStringList RankingText(const QStringList& lines, const QString& month) {
+  // A line follows its position and the blanks after it.
+  constexpr qsizetype kFirstPrintedCell = 7 + kCall.Width + 1;
   const QString dashes(89, '-');
   QStringList text{"                         CONTEST  " + ContestName + ' ' + Upper(month),
                    "",
                    "                   Classifica finale categoria 5 IT   Freq 2,3 Ghz and UP",
                    dashes,
-                   " pos    Call        432M   1296M   2,3 G    5,7G    10G     24G     47G     76G    Total",
+                   OverallLayout::Of(lines).Spread(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G  "
+                                                   "   47G     76G    Total",
+                                                   kFirstPrintedCell),
                    dashes};
   for (qsizetype position = 1; position <= lines.size(); ++position) {
     text.append(SignColumn(position) + Blanks(position < 10 ? 5 : 4) + lines[position - 1]);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 #include "common/text.h"
@@ -12,28 +13,52 @@ namespace lumbo::ranking::overall {
 struct MicrowaveBand {
   const char* Code;  // also the name of its folder
   int Weight;
-  Column Cell;               // in an overall line
+  qsizetype Cell;            // its place among the cells of an overall line
   const char* SpokenName;    // in messages
   const char* ListFileName;  // begins its Newbie and Portatile files; null if it has none
   int Step;
 };
 
 inline constexpr std::array kBands{
-    MicrowaveBand{"2K3", 2, {29, 8}, "2k3", "2k3", 120},   MicrowaveBand{"5K7", 3, {37, 8}, "5K7", "5k7", 130},
-    MicrowaveBand{"10G", 1, {45, 8}, "10GHz", "10G", 140}, MicrowaveBand{"24G", 5, {53, 8}, "24Ghz", "24G", 150},
-    MicrowaveBand{"47G", 5, {61, 8}, "47G", "47G", 160},   MicrowaveBand{"76G", 5, {69, 8}, "76GHz", nullptr, 170},
+    MicrowaveBand{"2K3", 2, 2, "2k3", "2k3", 120},   MicrowaveBand{"5K7", 3, 3, "5K7", "5k7", 130},
+    MicrowaveBand{"10G", 1, 4, "10GHz", "10G", 140}, MicrowaveBand{"24G", 5, 5, "24Ghz", "24G", 150},
+    MicrowaveBand{"47G", 5, 6, "47G", "47G", 160},   MicrowaveBand{"76G", 5, 7, "76GHz", nullptr, 170},
 };
 
 // The call begins a band ranking's row, a band entry and an overall line alike.
 inline constexpr Column kCall{1, 12};
-// A band entry: one call's weighted score on one band.
-inline constexpr Column kEntryBand{13, 3}, kEntryScore{16, 8};
-// An overall line. Its cells for 432 and 1296 MHz stay blank. Every number, the total too, has a sign column.
-inline constexpr Column kCell432{13, 8}, kCell1296{21, 8}, kTotal{77, 8};
+// A band entry: one call's weighted score on one band, from column 16 to the end: 8 characters or more.
+inline constexpr Column kEntryBand{13, 3};
+inline constexpr qsizetype kEntryScoreStart = 16;
+qint64 EntryScore(QStringView entry);
+
+// An overall line: the call, the cells of 432 and 1296 MHz (always blank) and of the six bands, and the total. Every
+// number has a sign column. The cells of one ranking share a width: 8, or as much as its longest number needs with
+// its sign column, so that the columns stay apart however long the numbers grow.
+class OverallLayout {
+ public:
+  static constexpr qsizetype kCells = 9;  // the total included
+  static constexpr qsizetype kNarrowest = 8;
+
+  explicit constexpr OverallLayout(qsizetype cellWidth = kNarrowest) : width_(std::max(cellWidth, kNarrowest)) {}
+  // The layout of overall lines as MergeEntries writes them: all of one length.
+  static OverallLayout Of(const QStringList& lines);
+
+  constexpr Column Cell(qsizetype place) const { return {kCall.Width + 1 + place * width_, width_}; }
+  constexpr Column Cell432() const { return Cell(0); }
+  constexpr Column Cell1296() const { return Cell(1); }
+  constexpr Column Total() const { return Cell(kCells - 1); }
+  // A heading written for cells of 8 characters that begin at `firstCell`, its titles moved over the wider cells.
+  QString Spread(const QString& heading, qsizetype firstCell) const;
+
+  bool operator==(const OverallLayout&) const = default;
+
+ private:
+  qsizetype width_;
+};
 
 // Whether a band ranking's row reaches into its final score.
 bool HasFinalScore(QStringView row);
-// This and MergeEntries throw RunError for a number too wide for its cell.
 QString BandEntry(const QString& row, const MicrowaveBand& band);
 // One line for each call of the sorted entries: first the calls with several entries, then the others.
 QStringList MergeEntries(const QStringList& entries);

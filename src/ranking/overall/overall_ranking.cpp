@@ -114,6 +114,7 @@ void OverallRanking::WriteWorkFiles() {
   const QStringList lines = AtLine(320, [&] { return MergeEntries(entries_); });
   AtLine(310, [&] { files.WriteLines(OwnFile(kOverallFile), lines); });
   lines_ = lines;
+  layout_ = OverallLayout::Of(lines);
 }
 
 bool OverallRanking::Save() {
@@ -139,7 +140,9 @@ bool OverallRanking::Save() {
 }
 
 QStringList OverallRanking::SortOverallFile() {
-  QStringList lines = SortRankingRows(platform_.Disk.ReadLines(OwnFile(kOverallFile)), kTotal);
+  const QStringList built = platform_.Disk.ReadLines(OwnFile(kOverallFile));
+  layout_ = OverallLayout::Of(built);
+  QStringList lines = SortRankingRows(built, layout_.Total());
   lines.removeAll(QString());
   platform_.Disk.WriteLines(OwnFile(kOverallFile), lines);
   lines_.clear();

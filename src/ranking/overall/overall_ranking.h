@@ -4,10 +4,10 @@
 
 #include "common/contest.h"
 #include "platform/platform.h"
+#include "ranking/overall/overall_lines.h"
 
 namespace lumbo::ranking::overall {
 
-struct MicrowaveBand;
 struct SubCategory;
 
 // The month's overall ranking, from the band rankings to the annual deposit. The band rankings, their folders and the
@@ -33,6 +33,8 @@ class OverallRanking {
   const QStringList& Entries() const { return entries_; }
   // The overall lines. Once they are sorted, each ends with its position.
   const QStringList& Lines() const { return lines_; }
+  // Where their cells stand.
+  OverallLayout Layout() const { return layout_; }
 
  private:
   QString WorkFile(const QString& name) const;
@@ -54,6 +56,7 @@ class OverallRanking {
   const Contest& contest_;
   QStringList entries_;
   QStringList lines_;
+  OverallLayout layout_;
 };
 
 }  // namespace lumbo::ranking::overall

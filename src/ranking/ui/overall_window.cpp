@@ -20,11 +20,12 @@ FT8_04_Overall::FT8_04_Overall(Platform& platform, Contest& contest)
   ui_->Label3->setText(contest.ContestYear);
   ui_->Label_nomecontest->setText(ContestName);
 
-  cells_ = {{ui_->P432, overall::kCell432, 1}, {ui_->P1k3, overall::kCell1296, 1}};
+  cells_ = {{ui_->P432, 0, 1}, {ui_->P1k3, 1, 1}};
   const std::array bandBoxes{ui_->P2k3, ui_->P5k7, ui_->P10G, ui_->P24G, ui_->P47G, ui_->P76G};
   for (size_t band = 0; band < bandBoxes.size(); ++band) {
     cells_.push_back({bandBoxes[band], overall::kBands[band].Cell, overall::kBands[band].Weight});
   }
+  heading_ = ui_->Text1->text();
 
   handlers_.OnClick(ui_->classifica_singolo, kTag, [this] { Build(); });
   handlers_.OnClick(ui_->ordina_pun_cla, kTag, [this] { Save(); });
@@ -48,7 +49,7 @@ void FT8_04_Overall::Build() {
   ui_->log_over->hide();
   const Result result = ranking_.Build();
   ui_->Lista_over->SetRows(ranking_.Entries());
-  ui_->class_over->SetRows(ranking_.Lines());
+  ShowLines();
   if (result == Result::Stopped) return;
 
   ui_->Text2->setText(QString::number(ranking_.Entries().size()));
@@ -64,15 +65,23 @@ void FT8_04_Overall::Build() {
   ui_->ordina_pun_cla->hide();
 }
 
+// The lines under their column heads, which follow the width of the cells.
+void FT8_04_Overall::ShowLines() {
+  ui_->class_over->SetRows(ranking_.Lines());
+  ui_->Text1->setText(ranking_.Layout().Spread(heading_, overall::kCall.Width + 1));
+  ui_->Text1->setCursorPosition(0);  // its start over the list's
+}
+
 // The call and total of the last line; also its cell, if it consists of the last entry alone.
 void FT8_04_Overall::ShowLastMerge() {
   if (ranking_.Lines().isEmpty()) return;
   const QString& line = ranking_.Lines().last();
   ui_->Pcall->setText(Field(line, overall::kCall));
-  ui_->Ptotale->setText(TrimmedField(line, overall::kTotal));
+  const overall::OverallLayout layout = ranking_.Layout();
+  ui_->Ptotale->setText(TrimmedField(line, layout.Total()));
   const bool alone = overall::LinesOfCalls(ranking_.Entries(), {line}) == ranking_.Entries().last(1);
   for (const CellBox& cell : cells_) {
-    const QString text = Field(line, cell.Cell);
+    const QString text = Field(line, layout.Cell(cell.Cell));
     cell.Box->setText(alone && !IsBlank(text) ? text : QString());
   }
 }
@@ -81,7 +90,7 @@ void FT8_04_Overall::Save() {
   ui_->log_over->hide();
   SetEnabled({ui_->classifica_singolo, ui_->punteggi_orig}, false);
   const bool saved = ranking_.Save();
-  ui_->class_over->SetRows(ranking_.Lines());
+  ShowLines();
   if (!saved) return;
   SetBackColor(ui_->ordina_pun_cla, kButtonFace);
   ui_->ordina_pun_cla->setEnabled(false);
@@ -91,15 +100,19 @@ void FT8_04_Overall::Save() {
 void FT8_04_Overall::ShowLine(int row) {
   selectedLine_ = ranking_.Lines().value(row);
   ui_->Pcall->setText(Field(selectedLine_, overall::kCall));
-  for (const CellBox& cell : cells_) cell.Box->setText(Field(selectedLine_, cell.Cell));
-  ui_->Ptotale->setText(Field(selectedLine_, overall::kTotal));
+  const overall::OverallLayout layout = ranking_.Layout();
+  for (const CellBox& cell : cells_) cell.Box->setText(Field(selectedLine_, layout.Cell(cell.Cell)));
+  ui_->Ptotale->setText(Field(selectedLine_, layout.Total()));
   ui_->punteggi_orig->setEnabled(true);
 }
 
 void FT8_04_Overall::ShowUnweighted() {
   ui_->log_over->hide();
   ui_->Pcall->setText(Field(selectedLine_, overall::kCall));
-  for (const CellBox& cell : cells_) cell.Box->setText(overall::UnweightedText(selectedLine_, cell.Cell, cell.Weight));
+  const overall::OverallLayout layout = ranking_.Layout();
+  for (const CellBox& cell : cells_) {
+    cell.Box->setText(overall::UnweightedText(selectedLine_, layout.Cell(cell.Cell), cell.Weight));
+  }
   ui_->Ptotale->clear();
 }
 

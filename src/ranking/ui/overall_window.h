@@ -30,7 +30,7 @@ class FT8_04_Overall : public Window {
  private:
   struct CellBox {
     QLineEdit* Box;
-    Column Cell;
+    qsizetype Cell;  // its place in the overall line
     int Weight;
   };
 
@@ -46,7 +46,10 @@ class FT8_04_Overall : public Window {
   void Exit(const QString& lineWords, const QString& tag);
 
   std::unique_ptr<Ui::FT8_04_Overall> ui_;
+  void ShowLines();
+
   std::vector<CellBox> cells_;
+  QString heading_;  // over cells of the narrowest width
   overall::OverallRanking ranking_;
   QString selectedLine_;
 };
