@@ -31,15 +31,25 @@ Reading Intake::Read(const QString& path) {
     return log;
   }
   try {
-    const auto day = ContestDay(platform_, contest_, CategoryOfName(log.LogFileName).value());
+    const Category category = CategoryOfName(log.LogFileName).value();
+    const auto day = ContestDay(platform_, contest_, category);
     if (!day) {
       log.Judgement = Stop();
       return log;
     }
-    log = ReadLog(path, edi::DecodeLog(platform_.Disk.ReadBytes(path)),
-                  {.ContestDay = *day,
-                   .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
-                   .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
+    const QStringList lines = edi::DecodeLog(platform_.Disk.ReadBytes(path));
+    const auto readOn = [&](const QString& contestDay) {
+      return ReadLog(path, lines,
+                     {.ContestDay = contestDay,
+                      .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
+                      .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
+    };
+    log = readOn(*day);
+    // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes.
+    if (log.Judgement.Reason == Refusal::QsoDate) {
+      const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
+      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) log = readOn(*other);
+    }
     WriteNotes(log);
   } catch (const RunError&) {
     log.Judgement = Fail();

@@ -229,7 +229,7 @@ TEST_F(Insertion, TurboRunsUntilEscapeARefusalOrTheLastLog) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
-TEST_F(Insertion, TheContestDayIsAskedUntilItIsOne) {
+TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   const QString dayFile = k2EU + "2EU data contest.dat";
   for (const char* call : {"Q1AAA", "Q2AAA"}) {
     Put(QString("2EU_") + call + ".edi", PreparedLog(call).Of("2EU", "144", "250305").Qso("Q9ZZZ", "JN55MM"));
@@ -237,20 +237,63 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsOne) {
   desk.Start("MARZO 2025");
   const auto before = desk.Snapshot();
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Scrivi la data del contest ( AAMMGG )"));
+  const QString question = " Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(question));
   EXPECT_EQ(desk.Snapshot(), before);
 
-  desk.Operator.Inputs = {"5 marzo", "250230", "250305"};
+  desk.Operator.Inputs = {"5 marzo", "250230", "2EU 250305", "250405", "250305"};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), SizeIs(3));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(question, HasText("''5 MARZO'' non è una data"), question, HasText("''250230'' non è"),
+                          question, HasText("non è una data"), question,
+                          HasText("il giorno 2025-04-05 non è del mese del contest, MARZO 2025"), question));
+  EXPECT_EQ(desk.Operator.LastProposal, "250405");
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));
 
+  // An answer for another band is not kept for it: the operator was asked about this one.
   desk.Disk.Remove(desk.Path(dayFile));
   desk.Operator.Inputs = {"../ 250305", "3eu 250312", "2eu 250305"};
   desk.Click("caricaedi");
-  EXPECT_EQ(desk.TakeMessages(), QStringList(3, " Scrivi la categoria e data del contest ( 2EU AAMMGG )"));
-  EXPECT_THAT(desk.ReadLines("Velbo_FT8/3EU/3EU data contest.dat"), ElementsAre("3EU 250312"));
+  const QString longer =
+      " Scrivi la categoria e data del contest ( 2EU AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(longer, HasText("nomina la categoria ../, ma il log è della categoria 2EU"), longer,
+                          HasText("nomina la categoria 3EU"), longer));
+  const QString other = "Velbo_FT8/3EU/3EU data contest.dat";
+  EXPECT_EQ(desk.Snapshot()[other], before[other]);
   EXPECT_THAT(desk.List(k2EU, "*.edi"), SizeIs(2));
+}
+
+TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
+  const QString dayFile = "Velbo_FT8/3EU/3EU data contest.dat";
+  const auto put = [&](const QString& call, const QString& day) {
+    Put("3EU_" + call + ".edi", PreparedLog(call).Of("3EU", "432", day).Qso("Q9ZZZ", "JN55MM"));
+  };
+  put("Q1AAA", "261209");
+  put("Q2AAA", "261209");
+  put("Q3AAA", "261116");
+  desk.Start("DICEMBRE 2026");
+  desk.Operator.Inputs = {"261202"};
+  desk.Operator.Answers = {Answer::No};
+  desk.Click("caricaedi");
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(HasText("3EU (432 MHz) di DICEMBRE 2026"),
+                  HasText(" I qso del log 3EU_Q1AAA.edi sono tutti del 2026-12-09,\r ma la data del contest 3EU "
+                          "scritta è il 2026-12-02."),
+                  HasText("non corrispondono")));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi"));
+
+  desk.Operator.Answers = {Answer::Yes};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("sono tutti del 2026-12-09")));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
+  EXPECT_TRUE(desk.Exists("Velbo_FT8/3EU/3EU_Q2AAA.edi"));
+
+  // A log of another month is no sign of a mistyped day.
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non corrispondono")));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
 }
 
 TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
