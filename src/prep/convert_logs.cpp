@@ -16,10 +16,11 @@ QString ReviewName(const QString& adifName, Unconvertible reason) {
 }
 
 void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
-  const QByteArray adif = disk.ReadBytes(adifPath);
-  const auto outcome = ConvertToEdi(ReadAdif(DecodeText(adif)));
+  const auto adif = handOver.ReadSource(adifPath);
+  if (!adif) return;
+  const auto outcome = ConvertToEdi(ReadAdif(DecodeText(*adif)));
   if (const auto* reason = std::get_if<Unconvertible>(&outcome)) {
-    return handOver.Refuse(ReviewName(NameOf(adifPath), *reason), adif);
+    return handOver.Refuse(ReviewName(NameOf(adifPath), *reason), *adif);
   }
   const auto& log = std::get<ConvertedLog>(outcome);
   if (!log.RejectedQsos.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);

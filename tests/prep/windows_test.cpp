@@ -183,15 +183,44 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(Counts(), "8 2 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi", "00__Q1GGG no frequenza.edi",
-                          "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
+              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
+                          "00__Q1GGG no frequenza.edi", "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
   EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
             EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
-  EXPECT_THAT(desk.List(kRecomputed), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt", "f.edi"));
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+  EXPECT_EQ(desk.ReadLines(kReview + "f.edi - mancano PSect o PBand.txt"), EdiLog("Q1FFF").mid(0, 8));
+}
+
+TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays) {
+  // As real loggers and mail programs leave them.
+  desk.WriteLines(kRecomputed + "a.edi", QStringList{"# From: q1aaa@example.org", "#", "#"} + EdiLog("Q1AAA"));
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 1, "[REGITEST;1]"));
+  desk.WriteBytes(kRecomputed + "c.edi", {});
+  // Opens, but every read fails, as a log that another program holds.
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kRecomputed + "d.edi")));
+  desk.WriteLines(kRecomputed + "e.edi", EdiLog("Q1EEE"));
+  desk.Start();
+  desk.Click("Rinomina_ita");
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_EQ(Counts(), "5 1 4 0");
+  EXPECT_TRUE(desk.IsVisible("Label3"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
+                                              "b.edi - prima riga non corretta o riga vuota.txt",
+                                              "c.edi - prima riga non corretta o riga vuota.txt",
+                                              HasText("d.edi - non leggibile, errore ")));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1EEE.edi"));
+  EXPECT_THAT(desk.List(kRecomputed), ElementsAre("d.edi"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
+                                              "b.edi - prima riga non corretta o riga vuota.txt",
+                                              "c.edi - prima riga non corretta o riga vuota.txt"));
+  EXPECT_EQ(desk.ReadLines(kReview + "b.edi - prima riga non corretta o riga vuota.txt")[0], "[REGITEST;1]");
 }
 
 TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
