@@ -1,5 +1,7 @@
 #include "logs/intake.h"
 
+#include <algorithm>
+
 #include "common/call.h"
 #include "logs/error_report.h"
 #include "logs/insertion.h"
@@ -82,7 +84,7 @@ void Intake::WriteNotes(Reading& log) {
 
 void Intake::Settle(Reading& log) {
   Verdict& verdict = log.Judgement;
-  Tell(verdict.Messages);
+  Tell(log);
   if (verdict.Result == Outcome::BadOwnLocator) throw ProgramEnd();
   if (verdict.Result == Outcome::CategoryAsked) AskAboutCategory(verdict);
   if (verdict.Result == Outcome::Refused || verdict.Result == Outcome::Duplicate) MoveAway(log);
@@ -112,12 +114,19 @@ void Intake::MoveAway(Reading& log) {
   } catch (const RunError& error) {
     const bool hasOwnText = reason == Refusal::QsoDate && error.Number == kPathNotFound;
     log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : Fail();
-    Tell(log.Judgement.Messages);
+    Tell(log);
   }
 }
 
-void Intake::Tell(const QList<Message>& messages) {
-  for (const Message& message : messages) platform_.Operator.Show(message);
+void Intake::Tell(const Reading& log) {
+  QList<Message> messages = log.Judgement.Messages;
+  // The manager must know which file to mend, and many of the texts do not say.
+  const bool named = std::any_of(messages.cbegin(), messages.cend(),
+                                 [&](const Message& message) { return message.Text.contains(log.LogFileName); });
+  if (log.Judgement.Result != Outcome::Accepted && !messages.isEmpty() && !named) {
+    messages.first().Text.prepend(" Log : " + log.LogFileName + '\r');
+  }
+  for (const Message& message : std::as_const(messages)) platform_.Operator.Show(message);
 }
 
 bool Intake::Insert(const Reading& log) { return InsertLog(platform_, contest_, library_, log); }

@@ -178,6 +178,36 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
   EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
 }
 
+TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
+  // As real loggers write them.
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(28, "CQSOs=1,1"));
+  Put("2EU_Q2AAA.edi", LogOf("Q2AAA").WithLine(32, "CsExcs=;;1"));
+  Put("2EU_Q3AAA.edi", LogOf("Q3AAA").WithLine(-1, "[END;Q3AAA]"));
+  Put("2EU_Q4AAA.edi", LogOf("Q4AAA").Record("Q9YYY;FT8;;;;;;JN55MM;1;").WithLine(39, "[QSORecords;1]"));
+  PutLogsOf({"Q5AAA"});
+  desk.Start();
+  desk.Click("turbo");
+  const QStringList said[] = {
+      {" Log : 2EU_Q1AAA.edi\r problemi : alla riga 28 (CQSOs=) ci devono essere solo numeri interi, separati da "
+       "';'\r invece ho trovato : CQSOs=1,1",
+       "lettura  interrotta"},
+      {" Log : 2EU_Q2AAA.edi\r problemi : alla riga 32 ci deve essere numero di scambi", "lettura  interrotta"},
+      {" Log : 2EU_Q3AAA.edi\rIl file caricato non è stato processato con il ricalcolo"},
+      {" Log : 2EU_Q4AAA.edi\r Il numero di qso dichiarato alla riga    [QSORecords;1]"},
+  };
+  for (const QStringList& texts : said) {
+    desk.Click("caricaedi");
+    const QStringList messages = desk.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(texts.size()));
+    for (qsizetype n = 0; n < texts.size(); ++n) EXPECT_THAT(messages[n], HasText(texts[n]));
+  }
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("2EU_Q1AAA.edi -_- bad_Title_.edi", "2EU_Q2AAA.edi -_- bad_Title_.edi",
+                          "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi"));
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q5AAA"));
+}
+
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   PutLogsOf({"Q1AAA"});
   desk.Start();
