@@ -33,6 +33,8 @@ struct Insertion : testing::Test {
     return calls;
   }
 
+  QColor TextColor(const QString& box) { return desk.Find<QWidget>(box)->palette().color(QPalette::Text); }
+
   // Whether no log is loaded and nothing is locked.
   bool IsAtRest() {
     return desk.IsVisible("caricaedi") && !desk.IsVisible("Marcafile") && !desk.IsEnabled("Marcatura") &&
@@ -166,6 +168,9 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
     EXPECT_TRUE(IsAtRest());
     EXPECT_EQ(desk.Text("Num_log_leggere"), QString::number(left));
     EXPECT_EQ(desk.Color("qsovalidi") == kRed, left == 4);
+    // Blue on red cannot be read.
+    EXPECT_EQ(TextColor("qsovalidi"), left == 4 ? kWhite : QColor(0, 0, 255));
+    if (left == 4) desk.Screenshot("FT8_01_input", "count_refused");
   }
   EXPECT_THAT(desk.List(kReview),
               ElementsAre("2EU 2EU_Q4AAA.edi -_- log_errato.edi", "2EU_Q1AAA.edi -_- no ricalcolo.edi",
@@ -226,6 +231,7 @@ TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   desk.Click("caricaedi");
   EXPECT_TRUE(desk.HasEnded());
   EXPECT_EQ(desk.Color("locusato"), kRed);
+  EXPECT_EQ(TextColor("locusato"), kWhite);
   EXPECT_THAT(desk.List(kInbox), SizeIs(1));
   EXPECT_THAT(Ranked(), IsEmpty());
 }
