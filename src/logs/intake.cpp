@@ -1,5 +1,7 @@
 #include "logs/intake.h"
 
+#include <algorithm>
+
 #include "common/call.h"
 #include "logs/error_report.h"
 #include "logs/insertion.h"
@@ -31,15 +33,25 @@ Reading Intake::Read(const QString& path) {
     return log;
   }
   try {
-    const auto day = ContestDay(platform_, contest_, CategoryOfName(log.LogFileName).value());
+    const Category category = CategoryOfName(log.LogFileName).value();
+    const auto day = ContestDay(platform_, contest_, category);
     if (!day) {
       log.Judgement = Stop();
       return log;
     }
-    log = ReadLog(path, edi::DecodeLog(platform_.Disk.ReadBytes(path)),
-                  {.ContestDay = *day,
-                   .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
-                   .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
+    const QStringList lines = edi::DecodeLog(platform_.Disk.ReadBytes(path));
+    const auto readOn = [&](const QString& contestDay) {
+      return ReadLog(path, lines,
+                     {.ContestDay = contestDay,
+                      .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
+                      .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
+    };
+    log = readOn(*day);
+    // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes.
+    if (log.Judgement.Reason == Refusal::QsoDate) {
+      const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
+      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) log = readOn(*other);
+    }
     WriteNotes(log);
   } catch (const RunError&) {
     log.Judgement = Fail();
@@ -72,7 +84,7 @@ void Intake::WriteNotes(Reading& log) {
 
 void Intake::Settle(Reading& log) {
   Verdict& verdict = log.Judgement;
-  Tell(verdict.Messages);
+  Tell(log);
   if (verdict.Result == Outcome::BadOwnLocator) throw ProgramEnd();
   if (verdict.Result == Outcome::CategoryAsked) AskAboutCategory(verdict);
   if (verdict.Result == Outcome::Refused || verdict.Result == Outcome::Duplicate) MoveAway(log);
@@ -102,12 +114,19 @@ void Intake::MoveAway(Reading& log) {
   } catch (const RunError& error) {
     const bool hasOwnText = reason == Refusal::QsoDate && error.Number == kPathNotFound;
     log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : Fail();
-    Tell(log.Judgement.Messages);
+    Tell(log);
   }
 }
 
-void Intake::Tell(const QList<Message>& messages) {
-  for (const Message& message : messages) platform_.Operator.Show(message);
+void Intake::Tell(const Reading& log) {
+  QList<Message> messages = log.Judgement.Messages;
+  // The manager must know which file to mend, and many of the texts do not say.
+  const bool named = std::any_of(messages.cbegin(), messages.cend(),
+                                 [&](const Message& message) { return message.Text.contains(log.LogFileName); });
+  if (log.Judgement.Result != Outcome::Accepted && !messages.isEmpty() && !named) {
+    messages.first().Text.prepend(" Log : " + log.LogFileName + '\r');
+  }
+  for (const Message& message : std::as_const(messages)) platform_.Operator.Show(message);
 }
 
 bool Intake::Insert(const Reading& log) { return InsertLog(platform_, contest_, library_, log); }

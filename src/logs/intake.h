@@ -30,7 +30,7 @@ class Intake {
   void WriteNotes(Reading& log);
   void AskAboutCategory(Verdict& verdict);
   void MoveAway(Reading& log);
-  void Tell(const QList<Message>& messages);
+  void Tell(const Reading& log);
 
   Platform& platform_;
   const Contest& contest_;

@@ -82,8 +82,21 @@ struct Scoring {
   BestDx Best;
 };
 
+// Why a QSO gets no record; nothing if it gets one.
+std::optional<QString> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
+  const QString& locator = fields[edi::kLocator];
+  if (fields[edi::kCall].isEmpty()) return "manca il call";
+  if (qso.Locator && locator.isEmpty()) return "manca il locatore";
+  if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) return "contiene ';' o un carattere di controllo";
+  if (qso.Locator && locator.size() != ownLocatorSize) {
+    return "locatore " + WritablePart(TextOf(qso.Locator)) + " di " + QString::number(locator.size()) + " caratteri";
+  }
+  return std::nullopt;
+}
+
 Scoring Score(const std::vector<AdifQso>& qsos, const QString& ownLocator) {
   Scoring scoring;
+  // Only of written records: a QSO that the log does not show must not make a later one a repeat.
   QSet<QString> calls;
   qint64 ordinal = 0;
   for (const AdifQso& qso : qsos) {
@@ -91,27 +104,39 @@ Scoring Score(const std::vector<AdifQso>& qsos, const QString& ownLocator) {
     QStringList fields = FieldsOf(qso);
     const QString call = fields[edi::kCall];
     const QString locator = fields[edi::kLocator];
-    const bool repeated = calls.contains(call);
-    calls.insert(call);
     if (!locator.isEmpty()) scoring.Squares.insert(SquareOf(locator));
 
-    const bool lacksValue = call.isEmpty() || (qso.Locator && locator.isEmpty());
-    if (lacksValue || !std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
-      scoring.Rejected.append(TrimRight(QString("QSO %1 ").arg(ordinal) + WritablePart(call)));
-      continue;
+    const auto omission = OmissionOf(qso, fields, ownLocator.size());
+    if (omission) {
+      scoring.Rejected.append(TrimRight(QString("QSO %1 ").arg(ordinal) + WritablePart(call)) + ": " + *omission);
     }
+    const bool unscored = call.isEmpty() || (qso.Locator && locator.isEmpty()) ||
+                          !std::all_of(fields.cbegin(), fields.cend(), IsWritable);
+    if (unscored) continue;
     const int points = LocatorIsValid(locator) ? QrbPoints(ownLocator, locator) : 0;
     if (points > scoring.Best.Points) scoring.Best = {call, locator, points};
     scoring.Points += points;
     scoring.LastScored = ordinal;
 
-    if (qso.Locator && locator.size() != ownLocator.size()) continue;
+    if (omission) continue;
+    const bool repeated = calls.contains(call);
+    calls.insert(call);
     fields[edi::kPoints] = QString::number(repeated ? 0 : points);
     fields[edi::kRepeatMark] = repeated ? "D" : "";
     scoring.Records.append(fields.join(edi::kSeparator));
     if (!repeated) ++scoring.ValidQsos;
   }
   return scoring;
+}
+
+// Each station call that the records name, once, in their order.
+QStringList StationCallsOf(const std::vector<AdifQso>& qsos) {
+  QStringList calls;
+  for (const AdifQso& qso : qsos) {
+    const QString call = Upper(Trim(TextOf(qso.OwnCall)));
+    if (!call.isEmpty() && !calls.contains(call)) calls.append(call);
+  }
+  return calls;
 }
 
 struct Station {
@@ -183,7 +208,8 @@ std::variant<ConvertedLog, Unconvertible> ConvertToEdi(const std::vector<AdifQso
                       .Call = station.Call,
                       .Band = station.Band,
                       .Lines = LinesOf(station, scoring),
-                      .RejectedQsos = scoring.Rejected};
+                      .RejectedQsos = scoring.Rejected,
+                      .StationCalls = StationCallsOf(qsos)};
 }
 
 }  // namespace lumbo::prep

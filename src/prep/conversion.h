@@ -13,8 +13,10 @@ struct ConvertedLog {
   QString Call;
   QString Band;  // of the last QSO; empty if that is not a contest band
   QStringList Lines;
-  // One line for each QSO that could not even be scored.
+  // One line for each QSO that has no record, with the reason: "QSO 3 Q1BBB: manca il locatore".
   QStringList RejectedQsos;
+  // Every station call that the file names; the log is the last one's.
+  QStringList StationCalls;
 };
 
 // Why a file gives no log.

@@ -16,13 +16,24 @@ QString ReviewName(const QString& adifName, Unconvertible reason) {
 }
 
 void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
-  const QByteArray adif = disk.ReadBytes(adifPath);
-  const auto outcome = ConvertToEdi(ReadAdif(DecodeText(adif)));
+  const auto adif = handOver.ReadSource(adifPath);
+  if (!adif) return;
+  const auto outcome = ConvertToEdi(ReadAdif(DecodeText(*adif)));
   if (const auto* reason = std::get_if<Unconvertible>(&outcome)) {
-    return handOver.Refuse(ReviewName(NameOf(adifPath), *reason), adif);
+    return handOver.Refuse(ReviewName(NameOf(adifPath), *reason), *adif);
   }
   const auto& log = std::get<ConvertedLog>(outcome);
-  if (!log.RejectedQsos.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);
+  // What the log leaves out is told where the step's problems are read, as the entrant could lose it unseen.
+  const QString adifName = NameOf(adifPath);
+  if (log.StationCalls.size() > 1) {
+    handOver.ListProblem(adifName + ": " + QString::number(log.StationCalls.size()) + " call di stazione (" +
+                         log.StationCalls.join(", ") + "), convertito come " + log.Call);
+  }
+  if (!log.RejectedQsos.isEmpty()) {
+    handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);
+    handOver.ListProblem(adifName + ": " + QString::number(log.RejectedQsos.size()) + " qso non convertiti");
+    for (const QString& qso : log.RejectedQsos) handOver.ListProblem("   " + qso);
+  }
 
   const QByteArray bytes = EncodeLines(log.Lines);
   const QString path = FreePath(disk, JoinPath(FolderOf(adifPath), log.FileName), bytes);

@@ -75,6 +75,16 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
   accepted_.push_back(std::move(log));
 }
 
+std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
+  try {
+    return disk_.ReadBytes(path);
+  } catch (const RunError& error) {
+    ++report_.NotValid;
+    ListProblem(NameOf(path) + " - non leggibile, errore " + QString::number(error.Number) + ": resta dov'è");
+    return std::nullopt;
+  }
+}
+
 void HandOver::Refuse(const QString& name, const QByteArray& bytes) {
   ++report_.NotValid;
   SetApart(name, bytes);

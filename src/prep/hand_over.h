@@ -36,8 +36,11 @@ class HandOver {
   void Take(const QString& path, const LogName& name, const QStringList& lines);
   // A file that is no log at all goes to the review folder under this name.
   void Refuse(const QString& name, const QByteArray& bytes);
-  // A file that stays where it is.
-  void CountUnnamed() { ++report_.NotValid; }
+  // The bytes of a source file. One that cannot be read (another program may hold it) stays where it is, and the
+  // window lists it with the error; the run goes on with the others.
+  std::optional<QByteArray> ReadSource(const QString& path);
+  // A source whose content the run has carried elsewhere.
+  void Spend(const QString& path) { report_.Spent.Add(disk_, path); }
   void ListProblem(const QString& name) { report_.Problems.append(name); }
 
   // For the run's other changes, which are undone with it.

@@ -12,26 +12,31 @@ constexpr int kReading = 70;
 constexpr int kRepairingLineEnds = 73;
 constexpr int kRefusingFirstLine = 85;
 
-void RefuseFirstLine(Files& disk, const QString& path, const QByteArray& bytes, HandOver& handOver) {
-  handOver.Changes().Move(path, FreePath(disk, path + " - prima riga non corretta o riga vuota.txt", bytes));
-  handOver.CountUnnamed();
+// A file that cannot be named would stay behind and hold up the next start, so it goes to the review folder and the
+// window lists it.
+void SetAside(const QString& path, const QByteArray& bytes, const QString& reason, HandOver& handOver) {
+  handOver.Spend(path);
+  handOver.Refuse(NameOf(path) + reason, bytes);
 }
 
 void RenameFile(Platform& platform, const QString& path, qsizetype position, HandOver& handOver) {
-  const QByteArray bytes = platform.Disk.ReadBytes(path);
-  if (bytes.isEmpty()) return handOver.CountUnnamed();
-  QStringList lines = edi::DecodeLog(bytes);
+  const auto bytes = handOver.ReadSource(path);
+  if (!bytes) return;
+  QStringList lines = edi::DecodeLog(*bytes);
   lines.removeAll(QString());
   if (!lines.value(0).startsWith("[REG1TEST")) {
-    return AtLine(kRefusingFirstLine, [&] { RefuseFirstLine(platform.Disk, path, bytes, handOver); });
+    return AtLine(kRefusingFirstLine,
+                  [&] { SetAside(path, *bytes, " - prima riga non corretta o riga vuota.txt", handOver); });
   }
-  if (const QByteArray repaired = EncodeLines(lines); repaired != bytes) {
+  if (const QByteArray repaired = EncodeLines(lines); repaired != *bytes) {
     AtLine(kRepairingLineEnds, [&] { handOver.Changes().WriteBytes(path, repaired); });
   }
 
   const QString fileName = NameOf(path);
   const HeaderReading header = NameByCategory(lines, fileName, position);
-  if (!header.Name) return handOver.CountUnnamed();
+  if (!header.Name) {
+    return AtLine(kRefusingFirstLine, [&] { SetAside(path, *bytes, " - mancano PSect o PBand.txt", handOver); });
+  }
   if (header.MissingKey == edi::Key::PSect) handOver.ListProblem(fileName);
   // Before the message, or a correction made while it shows would pass for what was taken, and be deleted.
   handOver.Take(path, *header.Name, lines);

@@ -33,6 +33,8 @@ struct Insertion : testing::Test {
     return calls;
   }
 
+  QColor TextColor(const QString& box) { return desk.Find<QWidget>(box)->palette().color(QPalette::Text); }
+
   // Whether no log is loaded and nothing is locked.
   bool IsAtRest() {
     return desk.IsVisible("caricaedi") && !desk.IsVisible("Marcafile") && !desk.IsEnabled("Marcatura") &&
@@ -166,6 +168,9 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
     EXPECT_TRUE(IsAtRest());
     EXPECT_EQ(desk.Text("Num_log_leggere"), QString::number(left));
     EXPECT_EQ(desk.Color("qsovalidi") == kRed, left == 4);
+    // Blue on red cannot be read.
+    EXPECT_EQ(TextColor("qsovalidi"), left == 4 ? kWhite : QColor(0, 0, 255));
+    if (left == 4) desk.Screenshot("FT8_01_input", "count_refused");
   }
   EXPECT_THAT(desk.List(kReview),
               ElementsAre("2EU 2EU_Q4AAA.edi -_- log_errato.edi", "2EU_Q1AAA.edi -_- no ricalcolo.edi",
@@ -176,6 +181,36 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
               ElementsAre("Q4AAA        log privo del modo di emissione"));
   EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(12));
   EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
+}
+
+TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
+  // As real loggers write them.
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(28, "CQSOs=1,1"));
+  Put("2EU_Q2AAA.edi", LogOf("Q2AAA").WithLine(32, "CsExcs=;;1"));
+  Put("2EU_Q3AAA.edi", LogOf("Q3AAA").WithLine(-1, "[END;Q3AAA]"));
+  Put("2EU_Q4AAA.edi", LogOf("Q4AAA").Record("Q9YYY;FT8;;;;;;JN55MM;1;").WithLine(39, "[QSORecords;1]"));
+  PutLogsOf({"Q5AAA"});
+  desk.Start();
+  desk.Click("turbo");
+  const QStringList said[] = {
+      {" Log : 2EU_Q1AAA.edi\r problemi : alla riga 28 (CQSOs=) ci devono essere solo numeri interi, separati da "
+       "';'\r invece ho trovato : CQSOs=1,1",
+       "lettura  interrotta"},
+      {" Log : 2EU_Q2AAA.edi\r problemi : alla riga 32 ci deve essere numero di scambi", "lettura  interrotta"},
+      {" Log : 2EU_Q3AAA.edi\rIl file caricato non è stato processato con il ricalcolo"},
+      {" Log : 2EU_Q4AAA.edi\r Il numero di qso dichiarato alla riga    [QSORecords;1]"},
+  };
+  for (const QStringList& texts : said) {
+    desk.Click("caricaedi");
+    const QStringList messages = desk.TakeMessages();
+    ASSERT_THAT(messages, SizeIs(texts.size()));
+    for (qsizetype n = 0; n < texts.size(); ++n) EXPECT_THAT(messages[n], HasText(texts[n]));
+  }
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("2EU_Q1AAA.edi -_- bad_Title_.edi", "2EU_Q2AAA.edi -_- bad_Title_.edi",
+                          "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi"));
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q5AAA"));
 }
 
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
@@ -196,6 +231,7 @@ TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   desk.Click("caricaedi");
   EXPECT_TRUE(desk.HasEnded());
   EXPECT_EQ(desk.Color("locusato"), kRed);
+  EXPECT_EQ(TextColor("locusato"), kWhite);
   EXPECT_THAT(desk.List(kInbox), SizeIs(1));
   EXPECT_THAT(Ranked(), IsEmpty());
 }
@@ -229,7 +265,7 @@ TEST_F(Insertion, TurboRunsUntilEscapeARefusalOrTheLastLog) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
-TEST_F(Insertion, TheContestDayIsAskedUntilItIsOne) {
+TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   const QString dayFile = k2EU + "2EU data contest.dat";
   for (const char* call : {"Q1AAA", "Q2AAA"}) {
     Put(QString("2EU_") + call + ".edi", PreparedLog(call).Of("2EU", "144", "250305").Qso("Q9ZZZ", "JN55MM"));
@@ -237,20 +273,63 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsOne) {
   desk.Start("MARZO 2025");
   const auto before = desk.Snapshot();
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Scrivi la data del contest ( AAMMGG )"));
+  const QString question = " Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(question));
   EXPECT_EQ(desk.Snapshot(), before);
 
-  desk.Operator.Inputs = {"5 marzo", "250230", "250305"};
+  desk.Operator.Inputs = {"5 marzo", "250230", "2EU 250305", "250405", "250305"};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), SizeIs(3));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(question, HasText("''5 MARZO'' non è una data"), question, HasText("''250230'' non è"),
+                          question, HasText("non è una data"), question,
+                          HasText("il giorno 2025-04-05 non è del mese del contest, MARZO 2025"), question));
+  EXPECT_EQ(desk.Operator.LastProposal, "250405");
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));
 
+  // An answer for another band is not kept for it: the operator was asked about this one.
   desk.Disk.Remove(desk.Path(dayFile));
   desk.Operator.Inputs = {"../ 250305", "3eu 250312", "2eu 250305"};
   desk.Click("caricaedi");
-  EXPECT_EQ(desk.TakeMessages(), QStringList(3, " Scrivi la categoria e data del contest ( 2EU AAMMGG )"));
-  EXPECT_THAT(desk.ReadLines("Velbo_FT8/3EU/3EU data contest.dat"), ElementsAre("3EU 250312"));
+  const QString longer =
+      " Scrivi la categoria e data del contest ( 2EU AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(longer, HasText("nomina la categoria ../, ma il log è della categoria 2EU"), longer,
+                          HasText("nomina la categoria 3EU"), longer));
+  const QString other = "Velbo_FT8/3EU/3EU data contest.dat";
+  EXPECT_EQ(desk.Snapshot()[other], before[other]);
   EXPECT_THAT(desk.List(k2EU, "*.edi"), SizeIs(2));
+}
+
+TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
+  const QString dayFile = "Velbo_FT8/3EU/3EU data contest.dat";
+  const auto put = [&](const QString& call, const QString& day) {
+    Put("3EU_" + call + ".edi", PreparedLog(call).Of("3EU", "432", day).Qso("Q9ZZZ", "JN55MM"));
+  };
+  put("Q1AAA", "261209");
+  put("Q2AAA", "261209");
+  put("Q3AAA", "261116");
+  desk.Start("DICEMBRE 2026");
+  desk.Operator.Inputs = {"261202"};
+  desk.Operator.Answers = {Answer::No};
+  desk.Click("caricaedi");
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(HasText("3EU (432 MHz) di DICEMBRE 2026"),
+                  HasText(" I qso del log 3EU_Q1AAA.edi sono tutti del 2026-12-09,\r ma la data del contest 3EU "
+                          "scritta è il 2026-12-02."),
+                  HasText("non corrispondono")));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi"));
+
+  desk.Operator.Answers = {Answer::Yes};
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("sono tutti del 2026-12-09")));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
+  EXPECT_TRUE(desk.Exists("Velbo_FT8/3EU/3EU_Q2AAA.edi"));
+
+  // A log of another month is no sign of a mistyped day.
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non corrispondono")));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
 }
 
 TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {

@@ -53,10 +53,14 @@ TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
       Converted(AdifRecord("Q1AAA", "Q1BBB", "") + AdifRecord("Q1AAA", "Q1BBB") + AdifRecord("Q1AAA", "Q1CCC", "ZZ99") +
                 AdifRecord("Q1AAA", "Q1CCC", "JN56A") + AdifRecord("Q1AAA", "Q1;DD", "IO91") + "<mode:4>FT8\n" +
                 AdifRecord("Q1AAA", "Q1EEE") + "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", ""));
-  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "0") + 'D', EdiRecord("Q1CCC", "ZZ99MM", "0"),
+  // A QSO left out makes no later one with the same call a repeat: the log shows no earlier one.
+  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156"), EdiRecord("Q1CCC", "ZZ99MM", "0"),
                                           ";;Q1FFF;;0;;;;;;0;;;;"));
-  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"SPowe=500", "CQSOs=2;1", "CQSOP=156", "CWWLs=4;0;1", "CDXCB=7"}));
-  EXPECT_THAT(log.RejectedQsos, ElementsAre("QSO 1 Q1BBB", "QSO 5 Q1", "QSO 6 Q1EEE", "QSO 8"));
+  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"SPowe=500", "CQSOs=3;1", "CQSOP=156", "CWWLs=4;0;1", "CDXCB=7"}));
+  EXPECT_THAT(log.RejectedQsos,
+              ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 4 Q1CCC: locatore JN56A di 5 caratteri",
+                          "QSO 5 Q1: contiene ';' o un carattere di controllo",
+                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 8: manca il call"));
 }
 
 TEST(Conversion, ALongOwnLocatorIsMeasuredAgainstItsOwnSquare) {

@@ -88,9 +88,10 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_144 Q1AAA  1", "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
+              ElementsAre("a.ADI: 1 qso non convertiti", "   QSO 2 Q1CCC: manca il locatore", "00_144 Q1AAA  1",
+                          "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
                           "00_e.adi - nessun qso.adi", "00__Q1FFF no frequenza.edi"));
-  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1")));
+  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").mid(2)));
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));
@@ -105,6 +106,33 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_THAT(desk.List(kAdif), testing::UnorderedElementsAreArray(given + QStringList{"a.ADI non validi.txt"}));
   EXPECT_THAT(desk.ReadLines(kAdif + "1K3  Mar 24 Q1GGG.edi"), ElementsAre("an entrant's own"));
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
+  // As an FT8 program writes it: lower-case tags, a header line, and an empty grid when none was received.
+  const QString wsjt =
+      "<call:5>Q1CCC <gridsquare:0> <mode:3>FT8 <qso_date:8>20240306 <time_on:6>181000 "
+      "<band:2>2m <station_callsign:5>Q1AAA <my_gridsquare:6>JN45fo <eor>";
+  desk.WriteLines(kAdif + "wsjt.adi", {"WSJT-X ADIF Export<eoh>", wsjt, AdifRecord("Q1AAA", "Q1CCC", "JN55"),
+                                       AdifRecord("Q1AAA", "Q1DDD", "IN2dp")});
+  // Upper-case tags without blanks, and a station call for each portable operation.
+  desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
+                                       "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "held.adi")));  // opens, but cannot be read
+  StartAndRun("Converti_adif");
+  desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
+  EXPECT_EQ(Counts(), "3 2 1 0");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre(HasText("held.adi - non leggibile, errore "),
+                                              "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
+                                              "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
+                                              "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
+  EXPECT_THAT(converted, Contains("CQSOs=1;1"));
+  EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
+  EXPECT_THAT(desk.ReadLines(kAdif + "wsjt.adi non validi.txt"),
+              ElementsAre("QSO 1 Q1CCC: manca il locatore", "QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
 }
 
 TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
@@ -183,15 +211,44 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(Counts(), "8 2 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi", "00__Q1GGG no frequenza.edi",
-                          "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
+              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
+                          "00__Q1GGG no frequenza.edi", "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
   EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
             EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
-  EXPECT_THAT(desk.List(kRecomputed), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt", "f.edi"));
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+  EXPECT_EQ(desk.ReadLines(kReview + "f.edi - mancano PSect o PBand.txt"), EdiLog("Q1FFF").mid(0, 8));
+}
+
+TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays) {
+  // As real loggers and mail programs leave them.
+  desk.WriteLines(kRecomputed + "a.edi", QStringList{"# From: q1aaa@example.org", "#", "#"} + EdiLog("Q1AAA"));
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 1, "[REGITEST;1]"));
+  desk.WriteBytes(kRecomputed + "c.edi", {});
+  // Opens, but every read fails, as a log that another program holds.
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kRecomputed + "d.edi")));
+  desk.WriteLines(kRecomputed + "e.edi", EdiLog("Q1EEE"));
+  desk.Start();
+  desk.Click("Rinomina_ita");
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_EQ(Counts(), "5 1 4 0");
+  EXPECT_TRUE(desk.IsVisible("Label3"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
+                                              "b.edi - prima riga non corretta o riga vuota.txt",
+                                              "c.edi - prima riga non corretta o riga vuota.txt",
+                                              HasText("d.edi - non leggibile, errore ")));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1EEE.edi"));
+  EXPECT_THAT(desk.List(kRecomputed), ElementsAre("d.edi"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
+                                              "b.edi - prima riga non corretta o riga vuota.txt",
+                                              "c.edi - prima riga non corretta o riga vuota.txt"));
+  EXPECT_EQ(desk.ReadLines(kReview + "b.edi - prima riga non corretta o riga vuota.txt")[0], "[REGITEST;1]");
 }
 
 TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {

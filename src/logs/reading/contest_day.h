@@ -3,12 +3,26 @@
 #include <optional>
 
 #include "common/contest.h"
+#include "logs/reading/log_text.h"
 #include "platform/platform.h"
 
 namespace lumbo::logs {
 
-// The category's contest day as yymmdd. When its file is missing or holds no day, the operator is asked and the answer
-// is kept there. Nothing if they give up.
+// The category's contest day as yymmdd. When its file is missing or holds no day, the operator is asked, until the
+// answer is a day of the contest month for this category, and the answer is kept there. Nothing if they give up.
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category);
+
+// Why an answer to the day question will not do; nothing if it is this category's day of the month.
+std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category,
+                                        bool namesCategory);
+
+// The one day, other than this one, on which every QSO of the log lies, if it is a day of the contest month and
+// the stored day was typed rather than taken from the calendar: the operator may have mistyped it.
+std::optional<QString> OtherDayOfQsos(const LogText& text, const QString& storedDay, const Contest& contest,
+                                      Category category);
+
+// Asks whether that day is the contest day of the category and, if so, keeps it in place of the stored one.
+bool TakeOtherDay(Platform& platform, const Contest& contest, Category category, const QString& logFileName,
+                  const QString& storedDay, const QString& otherDay);
 
 }  // namespace lumbo::logs

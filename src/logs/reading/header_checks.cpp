@@ -60,9 +60,15 @@ std::optional<Key> FirstCutLine(const LogHeader& header, Key first, Key last) {
 
 bool IsCut(const LogHeader& header, Key key) { return FirstCutLine(header, key, key).has_value(); }
 
+// A header line that cannot be read refuses the log with the line, so that it leaves the inbox and the logs after it
+// can go in.
+Verdict RefuseCutLine(const LogHeader& header, Key key) {
+  return RefuseHeader({messages::CutLine(key, header.Line(key))});
+}
+
 std::optional<Verdict> CheckQsosAndPoints(const LogHeader& header) {
   if (LeadingNumber(header.DeclaredValid()) == 0) return Refuse(Refusal::ZeroValidQsos, {messages::ZeroValidQsos()});
-  if (IsCut(header, Key::CQSOP)) return Fail();
+  if (IsCut(header, Key::CQSOP)) return RefuseCutLine(header, Key::CQSOP);
   const QString points = header.Value(Key::CQSOP);
   if (points.isEmpty()) return Refuse(Refusal::DeclaredPoints, {messages::PointsMissing()});
   if (HoldsOnlyDigits(points)) return std::nullopt;
@@ -71,15 +77,21 @@ std::optional<Verdict> CheckQsosAndPoints(const LogHeader& header) {
 
 std::optional<Verdict> CheckTotals(const LogHeader& header) {
   if (const auto cut = FirstCutLine(header, Key::CWWLs, Key::CDXCs)) {
-    return Fail({messages::AlteredLine(edi::LineNumber(std::min(*cut, Key::CExcB)))});
+    return RefuseHeader({messages::AlteredLine(edi::LineNumber(std::min(*cut, Key::CExcB))),
+                         messages::CutLine(*cut, header.Line(*cut))});
   }
-  if (FirstCutLine(header, Key::CDXCB, Key::CToSc)) return Fail();
+  if (const auto cut = FirstCutLine(header, Key::CDXCB, Key::CToSc)) return RefuseCutLine(header, *cut);
   if (header.TotalPoints().isEmpty()) return Refuse(Refusal::TotalPoints, {messages::TotalMissing()});
-  if (IsCut(header, Key::CODXC)) return Fail();
+  if (IsCut(header, Key::CODXC)) return RefuseCutLine(header, Key::CODXC);
   if (const QString best = header.Value(Key::CODXC); !best.isEmpty() && best.count(edi::kSeparator) != 2) {
     return Refuse(Refusal::BestDx, {messages::BadBestDx()});
   }
-  if (!header.DeclaredScore()) return Fail();
+  if (!header.DeclaredScore()) {
+    bool qsosAreWhole = false;
+    header.DeclaredValid().toInt(&qsosAreWhole);
+    const Key key = qsosAreWhole ? Key::CWWLs : Key::CQSOs;
+    return RefuseHeader({messages::NotWholeNumbers(key, header.Line(key))});
+  }
   return std::nullopt;
 }
 
@@ -108,7 +120,9 @@ std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileNam
     return RefuseHeader({messages::BadFirstLine(logFileName, text.Lines.first())});
   }
   if (!text.RecordsLine) return std::nullopt;
-  if (text.RecordsLine->size() < QStringView(u"[QSORecords;]").size()) return Fail();
+  if (text.RecordsLine->size() < QStringView(u"[QSORecords;]").size()) {
+    return RefuseHeader({messages::RecordsLineCut(*text.RecordsLine)});
+  }
   if (text.QsoRecordsCount == 0) {
     return Refuse(Refusal::ZeroRecords, {messages::ZeroRecords(logFileName, *text.RecordsLine)});
   }
@@ -141,16 +155,18 @@ std::optional<Verdict> CheckKeys(const LogText& text) {
 }
 
 std::optional<Verdict> CheckStation(const LogHeader& header, bool foreignLogsEnabled) {
-  if (IsCut(header, Key::TName) || IsCut(header, Key::PCall)) return Fail();
+  for (const Key key : {Key::TName, Key::PCall}) {
+    if (IsCut(header, key)) return RefuseCutLine(header, key);
+  }
   const QString call = header.LogCall();
   if (foreignLogsEnabled ? call.isEmpty() : !HoldsDigitBefore(call, u"/")) {
     return Refuse(Refusal::CallWithoutDigit, {messages::CallWithoutDigit()});
   }
 
   const QString locator = header.LogLocator();
-  if (IsCut(header, Key::PWWLo)) return Fail();
-  if (locator.isEmpty()) return Fail({{" in questo log NON c'è dichiarato il locatore"}});
-  if (locator.size() < 6) return Fail();
+  if (IsCut(header, Key::PWWLo)) return RefuseCutLine(header, Key::PWWLo);
+  if (locator.isEmpty()) return RefuseHeader({{" in questo log NON c'è dichiarato il locatore"}});
+  if (locator.size() < 6) return RefuseHeader({messages::ShortOwnLocator(header.Line(Key::PWWLo))});
   if (LocatorIsValid(locator)) return std::nullopt;
   return Verdict{.Result = Outcome::BadOwnLocator,
                  .Messages = {{" LOCATORE ERRATO     programma terminato - controlla log "}},
@@ -159,7 +175,9 @@ std::optional<Verdict> CheckStation(const LogHeader& header, bool foreignLogsEna
 
 std::optional<Verdict> CheckDeclarations(const LogHeader& header) {
   // The club's line alone may be empty.
-  if (FirstCutLine(header, Key::PExch, Key::PBand) || FirstCutLine(header, Key::RName, Key::CQSOs)) return Fail();
+  for (const auto& [first, last] : {std::pair{Key::PExch, Key::PBand}, {Key::RName, Key::CQSOs}}) {
+    if (const auto cut = FirstCutLine(header, first, last)) return RefuseCutLine(header, *cut);
+  }
   if (auto verdict = CheckQsosAndPoints(header)) return verdict;
   return CheckTotals(header);
 }

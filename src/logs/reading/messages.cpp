@@ -66,7 +66,10 @@ Message BadFirstLine(const QString& logFileName, const QString& line) {
   return Lines({
       "                      Problemi con log di:  " + logFileName + "   ",
       " Controlla che l'intestazione sia conforme alle direttive IARU REG 1  ",
-      " riga 1 non conforme = -" + line + "- ci sono " + Plain(line.size()) + " e non 12 caratteri. Controlla il log",
+      line.size() == edi::kFirstLine.size()
+          ? " riga 1 non conforme = -" + line + "- invece di -" + edi::kFirstLine + "-. Controlla il log"
+          : " riga 1 non conforme = -" + line + "- ci sono " + Plain(line.size()) +
+                " e non 12 caratteri. Controlla il log",
   });
 }
 
@@ -110,6 +113,26 @@ Message ReadingInterrupted() {
   return Lines({" lettura  interrotta, controlla il file EDI esterno a questo programma",
                 " il file è stato spostato nella dir 'Log da ricontrollare'"},
                Icon::Critical);
+}
+
+Message CutLine(edi::Key key, const QString& line) {
+  return Lines({" problemi : alla riga " + Plain(edi::LineNumber(key)) + " ci deve essere " + edi::KeyText(key) +
+                    "= seguito dal suo valore",
+                " invece ho trovato : " + line});
+}
+
+Message NotWholeNumbers(edi::Key key, const QString& line) {
+  return Lines({" problemi : alla riga " + Plain(edi::LineNumber(key)) + " (" + edi::KeyText(key) +
+                    "=) ci devono essere solo numeri interi, separati da ';'",
+                " invece ho trovato : " + line});
+}
+
+Message RecordsLineCut(const QString& line) {
+  return Lines({" problemi : nella riga " + line + " manca il numero dei qso", " esempio corretto : [QSORecords;25]"});
+}
+
+Message ShortOwnLocator(const QString& line) {
+  return Lines({" problemi : alla riga 5 il locatore deve avere 6 caratteri", " invece ho trovato : " + line});
 }
 
 Message CallWithoutDigit() {

@@ -13,6 +13,12 @@ Message WrongQsoDate(const QString& logFileName, const QString& contestDay, cons
 Message NameWithoutDigit();
 Message ReadingInterrupted();
 
+// A header line too short for its key and value, or whose values are not whole numbers.
+Message CutLine(edi::Key key, const QString& line);
+Message NotWholeNumbers(edi::Key key, const QString& line);
+Message RecordsLineCut(const QString& line);
+Message ShortOwnLocator(const QString& line);
+
 Message CallWithoutDigit();
 Message ZeroValidQsos();
 Message PointsNotANumber(const QString& line);

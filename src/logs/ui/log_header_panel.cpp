@@ -28,6 +28,8 @@ void Put(const std::array<QLineEdit*, kCount>& boxes, const std::array<QString, 
 
 LogHeaderPanel::LogHeaderPanel(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::LogHeaderPanel>()) {
   ui_->setupUi(this);
+  for (const QLineEdit* box : findChildren<QLineEdit*>())
+    designedText_.insert(box, box->palette().color(QPalette::Text));
 }
 
 LogHeaderPanel::~LogHeaderPanel() = default;
@@ -93,14 +95,14 @@ void LogHeaderPanel::ShowQsoBlock(const Reading& log) {
 }
 
 void LogHeaderPanel::MarkFaults(const Reading& log) {
-  const auto mark = [](QLineEdit* box, bool atFault, QColor color) { SetBackColor(box, atFault ? color : kWhite); };
+  const auto mark = [this](QLineEdit* box, bool atFault, QColor color) { Paint(box, atFault ? color : kWhite); };
   const std::optional<Refusal> reason = log.Judgement.Reason;
   const bool headerIsRead = log.Stage >= Reached::Header;
   mark(ui_->Nomedelfile, reason == Refusal::NameWithoutDigit, kLightRed);
   mark(ui_->Callusato, reason == Refusal::CallWithoutDigit, kLightRed);
   mark(ui_->locusato, headerIsRead && !LocatorIsValid(log.Header.LogLocator()), kRed);
   mark(ui_->asl, headerIsRead && LeadingNumber(log.Header.AntennaAsl().value_or("0")) == 0, kRed);
-  if (reason == Refusal::ValidCount) SetBackColor(ui_->qsovalidi, kRed);
+  if (reason == Refusal::ValidCount) Paint(ui_->qsovalidi, kRed);
   for (QLineEdit* box : {ui_->categoria, ui_->frequenza}) SetBackColor(box, kWhite);
 }
 
@@ -117,7 +119,13 @@ void LogHeaderPanel::ClearLogHeaderPanel() {
     if (!kept.contains(box)) box->clear();
   }
   ui_->Rem1->clear();
-  SetBackColor(ui_->qsovalidi, kButtonFace);
+  Paint(ui_->qsovalidi, kButtonFace);
+}
+
+void LogHeaderPanel::Paint(QLineEdit* box, QColor back) {
+  SetBackColor(box, back);
+  // Blue on red cannot be read, just when the box is to be read.
+  SetTextColor(box, back == kRed ? kWhite : designedText_.value(box));
 }
 
 void LogHeaderPanel::ClearScore() {

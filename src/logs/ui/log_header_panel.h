@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
 
 #include "logs/reading/log_reader.h"
+
+class QLineEdit;
 
 namespace Ui {
 class LogHeaderPanel;
@@ -33,8 +36,11 @@ class LogHeaderPanel : public QWidget {
   void ShowTotals(const LogHeader& header);
   void ShowQsoBlock(const Reading& log);
   void MarkFaults(const Reading& log);
+  // The background, and a text colour that can be read on it.
+  void Paint(QLineEdit* box, QColor back);
 
   std::unique_ptr<Ui::LogHeaderPanel> ui_;
+  QHash<const QLineEdit*, QColor> designedText_;
 };
 
 }  // namespace lumbo::logs

@@ -48,7 +48,9 @@ void HandOverWindow::ShowReport(qsizetype filesRead) {
                                    {ui_->call_cambiati, report.CorrectedCalls}}) {
     box->setText(QString::number(count));
   }
-  if (report.NotValid > 0 || report.Repeated > 0) SetBackColor(ui_->file_nonvalidi, kRed);
+  const bool atFault = report.NotValid > 0 || report.Repeated > 0;
+  SetBackColor(ui_->file_nonvalidi, atFault ? kRed : kWhite);
+  SetTextColor(ui_->file_nonvalidi, atFault ? kWhite : kBlack);  // dark text cannot be read on red
   ui_->Label3->setVisible(!report.Problems.isEmpty());
 }
 
