@@ -103,6 +103,8 @@ TEST_F(AnnualExport, PagesHold35EntrantsAndBlocksFollowTheBandsOrder) {
   const SavedSheet& general = workbook["1K3-Annuale"];
   EXPECT_THAT(general.BreaksAbove, ElementsAre(42, 83));
   EXPECT_EQ(general.Row(86), general.Row(4));
+  EXPECT_THAT(general.RowHeights.values().mid(0, 5), ElementsAre(50, 25, 18, 15, 12.75));
+  EXPECT_EQ(general.RowHeights[86], 15);
   EXPECT_EQ(general.Text("B87"), "Q71GEN");
   EXPECT_THAT(workbook["4EU-TUTTO"].BreaksAbove, ElementsAre(42, 83, 91, 132, 140));
   EXPECT_EQ(workbook["4HP-Annuale"]["A4"].Fill, general["A4"].Fill);
