@@ -159,6 +159,19 @@ TEST_F(AnnualWindow, BuildsAndSortsARanking) {
   EXPECT_TRUE(desk.IsVisible("Opt_3EU"));
 }
 
+// Figures stand right-aligned in their cells, so a title must end where they end, or it seems to head the next month.
+TEST_F(AnnualWindow, ColumnTitlesStandOverTheirFigures) {
+  Open();
+  const QString titles = desk.Text("Lbl_singoli");
+  const QStringList months{"Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"};
+  const auto endOf = [&](const QString& title) { return titles.indexOf(title) + title.size(); };
+  for (int month = 0; month < kMonthsInYear; ++month) {
+    EXPECT_EQ(endOf(months[month]), annual_row::kPositionWidth + annual_row::MonthCell(month).Last()) << month;
+  }
+  EXPECT_EQ(titles.indexOf("Punti"), annual_row::kPositionWidth + annual_row::kPoints.First - 1);
+  EXPECT_EQ(titles.indexOf("Totale"), annual_row::kPositionWidth + annual_row::kTotal.First - 1);
+}
+
 TEST_F(AnnualWindow, EachRowIsAChainThatEndsInTheChoiceOfBand) {
   const QMap<QString, QStringList> chains{
       {"Opt_2EU", {"Esegui_2EU", "ordina2EU", "Esegui2HP", "Ordina2HP", "Esegui2LP", "Ordina2LP", "Esp_excel2EU"}},
