@@ -237,6 +237,7 @@ TEST_F(AnnualWindow, UnfinishedBandIsRefusedAndAnOldSpreadsheetGivesTextOnly) {
   desk.Computer.Excel = "12.0";
   Open();
   desk.WriteLines(unfinished, RankingOfScores({}));
+  desk.Operator.Answers = {Answer::Yes};  // to go on without the 3EU ranking, which is not in the deposit
   desk.Click("cla_singoli_anno");
   desk.TakeMessages();
 
