@@ -124,6 +124,8 @@ TEST_F(AnnualExport, ThousandthEntrantLooksLikeTheFirst) {
 TEST_F(AnnualExport, MissingRankingLeavesNoSheetAndNoPage) {
   for (const Category band : kCategories) DepositBand(band);
   ExportWithout(Category::Eu3, "3HP");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(Not(HasText(kDone)), HasText("senza le classifiche annuali 3HP:"),
+                                                     HasText("432 Classifica Annuale a MARZO 2024.xlsx"))));
   EXPECT_THAT(Workbook(Category::Eu3).SheetNames(), ElementsAre("432-Annuale", "3LP-Annuale", "432-TUTTO"));
   EXPECT_THAT(PageOpeners(Category::Eu3), ElementsAre("Q1LP"));
 

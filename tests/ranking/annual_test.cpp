@@ -221,6 +221,19 @@ TEST_F(AnnualWindow, FailureIsToldAndLeavesTheButtonToBePressedAgain) {
   EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
 }
 
+TEST_F(AnnualWindow, FileThatIsGoneIsNotSortedButBuiltAgain) {
+  Open();
+  for (const char* button : {"Opt_2EU", "Esegui_2EU", "ordina2EU", "Esegui2HP"}) desk.Click(button);
+  desk.Disk.Remove(desk.Path("Velbo_FT8/2EU/2HP Classifica Annuale.txt"));
+  desk.Click("Ordina2HP");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("2HP Classifica Annuale.txt")));
+  EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
+  EXPECT_FALSE(desk.Exists("Velbo_FT8/2EU/2HP Classifica Annuale.txt"));
+  desk.Click("Esegui2HP");
+  desk.Click("Ordina2HP");
+  EXPECT_THAT(Lit(), ElementsAre("Esegui2LP"));
+}
+
 TEST_F(AnnualWindow, GeneralRankingNeedsADepositedMonth) {
   Open();
   desk.Click("Opt_3EU");
