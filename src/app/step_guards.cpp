@@ -1,6 +1,7 @@
 #include "app/step_guards.h"
 
 #include "common/ranking_row.h"
+#include "ranking/annual/deposit.h"
 
 namespace lumbo::app {
 namespace {
@@ -94,6 +95,13 @@ bool LastExportWasComplete(Prompts& prompts, const Contest& contest) {
 
 bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankings) {
   return AllScored(prompts, rankings, &CategoryInfo::Code);
+}
+
+bool PowerRankingsAreScored(Platform& platform, const Contest& contest) {
+  const QString unscored = ranking::FirstUnscoredRanking(platform.Disk, contest);
+  if (!unscored.isEmpty())
+    platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + unscored + ". Opzione non eseguibile");
+  return unscored.isEmpty();
 }
 
 bool NoLogsAreWaiting(Platform& platform, const Contest& contest) {

@@ -26,6 +26,8 @@ bool MayExportMonth(Platform& platform, const Contest& contest, const PerCategor
 // Steps 7 and 8, in this order.
 bool LastExportWasComplete(Prompts& prompts, const Contest& contest);
 bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankings);
+// Step 8, after the two above: the HP and LP rankings too.
+bool PowerRankingsAreScored(Platform& platform, const Contest& contest);
 // Step 8 only.
 bool NoLogsAreWaiting(Platform& platform, const Contest& contest);
 

@@ -103,6 +103,8 @@ TEST_F(AnnualExport, PagesHold35EntrantsAndBlocksFollowTheBandsOrder) {
   const SavedSheet& general = workbook["1K3-Annuale"];
   EXPECT_THAT(general.BreaksAbove, ElementsAre(42, 83));
   EXPECT_EQ(general.Row(86), general.Row(4));
+  EXPECT_THAT(general.RowHeights.values().mid(0, 5), ElementsAre(50, 25, 18, 15, 12.75));
+  EXPECT_EQ(general.RowHeights[86], 15);
   EXPECT_EQ(general.Text("B87"), "Q71GEN");
   EXPECT_THAT(workbook["4EU-TUTTO"].BreaksAbove, ElementsAre(42, 83, 91, 132, 140));
   EXPECT_EQ(workbook["4HP-Annuale"]["A4"].Fill, general["A4"].Fill);
@@ -122,6 +124,8 @@ TEST_F(AnnualExport, ThousandthEntrantLooksLikeTheFirst) {
 TEST_F(AnnualExport, MissingRankingLeavesNoSheetAndNoPage) {
   for (const Category band : kCategories) DepositBand(band);
   ExportWithout(Category::Eu3, "3HP");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(Not(HasText(kDone)), HasText("senza le classifiche annuali 3HP:"),
+                                                     HasText("432 Classifica Annuale a MARZO 2024.xlsx"))));
   EXPECT_THAT(Workbook(Category::Eu3).SheetNames(), ElementsAre("432-Annuale", "3LP-Annuale", "432-TUTTO"));
   EXPECT_THAT(PageOpeners(Category::Eu3), ElementsAre("Q1LP"));
 

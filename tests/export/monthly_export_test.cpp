@@ -214,7 +214,7 @@ TEST_F(MonthlyExport, UnscoredRankingIsMarkedAndStopsTheDeposit) {
   PutScoredRankings(desk, Eu3, 1, 1);
   Open();
   for (const RankingKind kind : {General, Lp}) desk.Disk.AppendLines(RankingFile(Eu3, kind), {Fit("Q9NEW", 122)});
-  EXPECT_THAT(Export(), ElementsAre(HasText(kSuccess)));
+  EXPECT_THAT(Export(), ElementsAre(HasText(": 3EU 3LP\r")));
 
   const SavedWorkbook book = Saved("432");
   const SavedSheet& general = book["3EU-432"];
@@ -234,6 +234,20 @@ TEST_F(MonthlyExport, UnscoredRankingIsMarkedAndStopsTheDeposit) {
   Export();
   desk.Click("Carica_classifica");
   EXPECT_THAT(desk.LastMessage(), HasText("sono pronti"));
+}
+
+// Step 5 saved the general ranking alone: the HP and LP rankings are as the split left them.
+TEST_F(MonthlyExport, UnscoredPowerRankingLeavesTheMonthIncomplete) {
+  PutScoredRankings(desk, Eu2, 1, 1);
+  for (const RankingKind kind : {Hp, Lp})
+    desk.WriteLines(RankingFile(Eu2, kind), {ranking_row::kHeader, Fit("Q1HP", 122)});
+  Open();
+  EXPECT_THAT(Export(), ElementsAre(AllOf(HasText(" NON è completa"), HasText(": 2HP 2LP\r"),
+                                          HasText("Nome File excel : 144 Classifica Mese di MARZO 2024.xlsx"))));
+  EXPECT_EQ(Saved("144")["2HP-144"].Text("G3"), " Classifica non valida al fine del velbo FT8 ");
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Opzione non eseguibile . La classifica 2EU non completata"));
+  EXPECT_THAT(desk.List(desk.Folders.DepositDir("2024")), IsEmpty());
 }
 
 TEST_F(MonthlyExport, EveryFailedWriteIsReportedAndLeavesThePublishedFilesAsTheyWere) {
@@ -259,6 +273,19 @@ TEST_F(MonthlyExport, EveryFailedWriteIsReportedAndLeavesThePublishedFilesAsThey
   }
   EXPECT_TRUE(desk.IsEnabled("Carica_classifica"));
   EXPECT_THAT(ReadWorkbook(desk.Path("FILE_ ERRORE_Non_terminato_10_30_00.xlsx")).Sheets, SizeIs(12));
+}
+
+TEST_F(MonthlyExport, FailedExportDoesNotLookFinished) {
+  PutScoredRankings(desk, Eu4, 1, 1);
+  Open();
+  Export();
+  desk.Click("CLA_mese_excel");
+  desk.FailWritesTo("Classifica Mese di");
+  desk.Click("crea_cla_band_xls_01");
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("terminata correttamente"))));
+  EXPECT_NE(desk.Color("torna_casa"), kRed);
+  EXPECT_EQ(desk.Text("LBL_stato"), " Esportazione NON terminata");
+  EXPECT_FALSE(desk.IsVisible("Bar2"));
 }
 
 TEST_F(MonthlyExport, UnreadableRankingFailsAndALockedFileEndsTheProgram) {

@@ -64,6 +64,17 @@ TEST_F(WorkbookLayer, MergesAndCharacterFontsSurviveRepetitionAndCopying) {
   EXPECT_EQ(saved["A6"].Font, "Arial 8 bold #000000");
 }
 
+// A spreadsheet's own default height is 15 points, which a row must keep on a sheet whose standard height is not.
+TEST_F(WorkbookLayer, EveryRowKeepsItsHeightWhateverTheStandardHeight) {
+  for (const double standard : {11.25, 15.0}) {
+    sheet.SetStandardRowHeight(standard);
+    const std::vector<double> heights{15, 11.25, 12.75, 50};
+    for (int row = 1; row <= std::ssize(heights); ++row) sheet.SetRowHeight(row, heights[row - 1]);
+    sheet.SetValue("A6", "x");
+    EXPECT_THAT(Saved().RowHeights.values(), ElementsAre(15, 11.25, 12.75, 50, standard, standard)) << standard;
+  }
+}
+
 TEST_F(WorkbookLayer, LastWriteToASharedEdgeWins) {
   sheet.SetBorders("A1:B2", kAllEdges, Line::Thin);
   sheet.SetBorders("B1", kLeftEdge, Line::None);

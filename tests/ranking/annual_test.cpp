@@ -159,6 +159,19 @@ TEST_F(AnnualWindow, BuildsAndSortsARanking) {
   EXPECT_TRUE(desk.IsVisible("Opt_3EU"));
 }
 
+// Figures stand right-aligned in their cells, so a title must end where they end, or it seems to head the next month.
+TEST_F(AnnualWindow, ColumnTitlesStandOverTheirFigures) {
+  Open();
+  const QString titles = desk.Text("Lbl_singoli");
+  const QStringList months{"Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"};
+  const auto endOf = [&](const QString& title) { return titles.indexOf(title) + title.size(); };
+  for (int month = 0; month < kMonthsInYear; ++month) {
+    EXPECT_EQ(endOf(months[month]), annual_row::kPositionWidth + annual_row::MonthCell(month).Last()) << month;
+  }
+  EXPECT_EQ(titles.indexOf("Punti"), annual_row::kPositionWidth + annual_row::kPoints.First - 1);
+  EXPECT_EQ(titles.indexOf("Totale"), annual_row::kPositionWidth + annual_row::kTotal.First - 1);
+}
+
 TEST_F(AnnualWindow, EachRowIsAChainThatEndsInTheChoiceOfBand) {
   const QMap<QString, QStringList> chains{
       {"Opt_2EU", {"Esegui_2EU", "ordina2EU", "Esegui2HP", "Ordina2HP", "Esegui2LP", "Ordina2LP", "Esp_excel2EU"}},
@@ -208,6 +221,19 @@ TEST_F(AnnualWindow, FailureIsToldAndLeavesTheButtonToBePressedAgain) {
   EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
 }
 
+TEST_F(AnnualWindow, FileThatIsGoneIsNotSortedButBuiltAgain) {
+  Open();
+  for (const char* button : {"Opt_2EU", "Esegui_2EU", "ordina2EU", "Esegui2HP"}) desk.Click(button);
+  desk.Disk.Remove(desk.Path("Velbo_FT8/2EU/2HP Classifica Annuale.txt"));
+  desk.Click("Ordina2HP");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("2HP Classifica Annuale.txt")));
+  EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
+  EXPECT_FALSE(desk.Exists("Velbo_FT8/2EU/2HP Classifica Annuale.txt"));
+  desk.Click("Esegui2HP");
+  desk.Click("Ordina2HP");
+  EXPECT_THAT(Lit(), ElementsAre("Esegui2LP"));
+}
+
 TEST_F(AnnualWindow, GeneralRankingNeedsADepositedMonth) {
   Open();
   desk.Click("Opt_3EU");
@@ -224,6 +250,7 @@ TEST_F(AnnualWindow, UnfinishedBandIsRefusedAndAnOldSpreadsheetGivesTextOnly) {
   desk.Computer.Excel = "12.0";
   Open();
   desk.WriteLines(unfinished, RankingOfScores({}));
+  desk.Operator.Answers = {Answer::Yes};  // to go on without the 3EU ranking, which is not in the deposit
   desk.Click("cla_singoli_anno");
   desk.TakeMessages();
 

@@ -51,8 +51,16 @@ TEST_F(Deposit, UnscoredRankingIsLeftOutAndTheStepIsNotDone) {
   PutBand(Category::Eu2, "Q1AAA");
   desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
   EXPECT_THAT(Run(), ElementsAre(" NON sono stati assegnati i Moltiplier 2HP. Opzione non eseguibile"));
-  EXPECT_THAT(Deposited(), ElementsAre(HasText("2EU Classifica"), HasText("2LP")));
+  EXPECT_THAT(Deposited(), IsEmpty());
   EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
+
+  // A refusal also takes back the tick of an earlier success: the month in the deposit is not the month as it is.
+  PutBand(Category::Eu2, "Q1AAA");
+  Run();
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1BBB", 122)});
+  desk.Click("Carica_classifica");
+  EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
+  EXPECT_EQ(CallIn("2LP Classifica Mensile 144"), "Q1AAA");
 }
 
 TEST_F(Deposit, OnlyYesReplacesACopy) {
@@ -80,16 +88,45 @@ TEST_F(Deposit, FailedCopyKeepsTheOldOneAndIsNoSuccess) {
   EXPECT_THAT(said.filter("numero: 61 in : 926"), ElementsAre(HasText("2HP Classifica Mensile 144 MARZO 2024 x")));
   EXPECT_THAT(said, Not(Contains(kReady)));
   EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
-  EXPECT_EQ(CallIn("2HP Classifica Mensile 144"), "Q1OLD");
-  EXPECT_EQ(CallIn("2LP Classifica Mensile 144"), "Q1NEW");
+  // The month is deposited whole or not at all: the copy made before the failure is taken back.
+  for (const char* name : {"2EU Classifica Mensile 144", "2HP Classifica Mensile 144", "2LP Classifica Mensile 144"}) {
+    EXPECT_EQ(CallIn(name), "Q1OLD") << name;
+    EXPECT_TRUE(desk.Disk.IsReadOnly(Copy(name))) << name;
+  }
+}
+
+TEST_F(Deposit, YearIsSummedFromTheMonthAsItStandsWhateverTheRunHasSeen) {
+  PutBand(Category::Eu2, "Q1AAA");
+  Run();
+  // Scored again after the deposit, and not deposited again.
+  desk.WriteLines(Source(Category::Eu2, RankingKind::General), {ranking_row::kHeader, Fit("Q1BBB", 142)});
+  PutBand(Category::Eu3, "Q1CCC");
+  desk.Start();
+  desk.Operator.Answers = {Answer::No, Answer::Yes};
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("MARZO 2024: 2EU 3EU 3HP 3LP\r"), HasText("non sono state copiate di nuovo"))));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_16_Excel_annuale"));
+  desk.Click("esco");
+
+  desk.Operator.StandingAnswer = Answer::Yes;
+  Run();
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
+  desk.Start();
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" NON sono stati assegnati i Moltiplier 2LP. Opzione non eseguibile"));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
 }
 
 TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
   PutBand(Category::Eu2, "Q1AAA");
   desk.Block(Source(Category::Eu2, RankingKind::Hp));
   EXPECT_THAT(Run(), ElementsAre(" errore imprevisto numero: 75 in : 921 copia anno fino 4EU   0.4.4"));
-  EXPECT_THAT(Deposited(), SizeIs(1));
+  EXPECT_THAT(Deposited(), IsEmpty());
 
+  desk.Unblock(Source(Category::Eu2, RankingKind::Hp));
   std::filesystem::remove_all(desk.Folders.DepositDir("2024").toStdString());
   EXPECT_THAT(Run(), ElementsAre(HasText("errore fatale")));
   EXPECT_TRUE(desk.HasEnded());

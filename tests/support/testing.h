@@ -16,6 +16,7 @@ inline void PrintTo(const QColor& color, std::ostream* out) { *out << color.name
 
 namespace lumbo::test {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;

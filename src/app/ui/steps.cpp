@@ -221,6 +221,8 @@ void Steps::OpenMonthlyExport() {
 }
 
 void Steps::CopyToDeposit() {
+  // Whatever an earlier run deposited, the month as it stands now is not in the deposit.
+  main_.Tick(Step::Deposit, false);
   if (!MonthIsReadyForTheYear() || !ranking::DepositMonthlyRankings(platform_, contest_)) return;
   main_.Enable(Step::Annual);
   main_.Tick(Step::Deposit);
@@ -228,8 +230,11 @@ void Steps::CopyToDeposit() {
 
 void Steps::OpenAnnual() {
   if (!MonthIsReadyForTheYear()) return;
+  // The flags of this run do not outlive it: the rankings themselves tell whether the month is complete.
+  if (!PowerRankingsAreScored(platform_, contest_)) return;
   if (!NoLogsAreWaiting(platform_, contest_)) return main_.Enable(Step::Annual, false);
   if (!MonthIsKnown(platform_.Operator, contest_, "della classifica")) return;
+  if (!ranking::DepositIsCurrent(platform_, contest_)) return;
   annual_ = Make<ranking::FT8_16_Excel_annuale>();
   handlers_.On(
       annual_.get(), &ranking::FT8_16_Excel_annuale::ExportRequested, " 101 excel   ",

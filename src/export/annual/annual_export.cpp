@@ -53,8 +53,15 @@ class AnnualExport {
 
     request_.ShowTime(" Tempo :   " + ItalianDecimal(static_cast<double>(elapsed.elapsed()) / 1000, 2) + "  secondi");
     request_.ShowStatus(" ");
-    platform_.Operator.Tell(" Procedura terminata correttamente\r File salvato in   " +
-                            QDir::toNativeSeparators(folder_) + "\r Nome file :   " + name);
+    const QString saved = "\r File salvato in   " + QDir::toNativeSeparators(folder_) + "\r Nome file :   " + name;
+    // The window's chain builds all three files before the export, so a missing one was lost since.
+    if (missing_.isEmpty()) {
+      platform_.Operator.Tell(" Procedura terminata correttamente" + saved);
+    } else {
+      platform_.Operator.Tell(" Procedura terminata, ma senza le classifiche annuali " + missing_.join(' ') +
+                                  ": i loro file non ci sono.\r Ripeti la creazione della banda." + saved,
+                              Icon::Exclamation);
+    }
   }
 
   void ReportFailure(const RunError& error) const {
@@ -73,7 +80,10 @@ class AnnualExport {
   void AddRankingSheet(RankingKind kind) {
     const auto rows =
         platform_.Disk.ReadLinesIfPresent(ranking::AnnualFilePath(contest_.Folders, {request_.Band, kind}));
-    if (!rows) return;
+    if (!rows) {
+      missing_.append(RankingCode(request_.Band, kind));
+      return;
+    }
     const AnnualSheetPlan& sheet = plan_.Of(kind);
     const AnnualHeading heading{sheet.CategoryLine, sheet.HasInfoLine ? InfoLine(platform_.Config) : QString(),
                                 sheet.Style};
@@ -147,6 +157,7 @@ class AnnualExport {
   const QString folder_;
   const QString title_;  // the files' name without its extension
   Workbook workbook_;
+  QStringList missing_;  // the codes of the rankings whose file was not there
 };
 
 }  // namespace

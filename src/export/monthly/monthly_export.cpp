@@ -64,7 +64,12 @@ class MonthlyBuild {
         AtLine(stage.Line, [&] { return platform_.Disk.ReadLinesIfPresent(contest_.RankingFile(category, kind)); });
     if (general) {
       result_.HasRanking[category] = lines.has_value();
-      contest_.IncompleteExport[category] = lines && !RankingIsValid(kind, *lines);
+      contest_.IncompleteExport[category] = false;
+    }
+    // An HP or LP ranking that is not valid leaves its category as incomplete as the general one would.
+    if (lines && !RankingIsValid(kind, *lines)) {
+      contest_.IncompleteExport[category] = true;
+      result_.InvalidRankings.append(code);
     }
     if (lines) Add(BuildRankingSheet(ContextOf(category), kind, *lines, progress_.SheetRows));
     progress_.Step(stage.Step);

@@ -21,13 +21,16 @@ struct MonthlyProgress {
 struct ExportedMonth {
   QString WorkbookFileName;
   PerCategory<bool> HasRanking;
+  // The codes of the rankings that are published marked as not valid: "2EU", "2HP".
+  QStringList InvalidRankings;
 };
 
 // Why the export cannot start; the empty text if it can.
 QString MonthlyExportRefusal(const QString& contestName, int excelVersion);
 
 // Step 6: writes the month's workbook, its copies in the category folders and the PDF of each band, all or none, and
-// notes in the contest which rankings are not valid. A failure is reported to the operator and gives nothing.
+// notes in the contest which categories have a ranking that is not valid. A failure is reported to the operator and
+// gives nothing.
 std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& contest,
                                                    const MonthlyProgress& progress);
 

@@ -16,6 +16,7 @@ namespace lumbo::exports {
 FT8_15_Excel_mese::FT8_15_Excel_mese(Platform& platform, Contest& contest)
     : Window(platform), contest_(contest), ui_(std::make_unique<Ui::FT8_15_Excel_mese>()) {
   ui_->setupUi(this);
+  exitColor_ = BackColor(ui_->torna_casa);
   ui_->Picture1->setPixmap(DrawEmblem(ui_->Picture1->height()));
   ui_->Picture2->setPixmap(DrawRankingSheet(ui_->Picture2->size()));
   ui_->Picture3->setPixmap(DrawThreeSheets(ui_->Picture3->size()));
@@ -67,6 +68,7 @@ void FT8_15_Excel_mese::Export() {
   ShowStep(0);
   DetectExcelProcess();
   ui_->crea_cla_band_xls_01->hide();
+  SetBackColor(ui_->torna_casa, exitColor_);
   const QString refusal = MonthlyExportRefusal(ContestName, platform_.Computer.ExcelVersion());
   if (!refusal.isEmpty()) return platform_.Operator.Tell(refusal);
 
@@ -87,7 +89,10 @@ void FT8_15_Excel_mese::Export() {
                              .Step = [&](int step) { ShowStep(step); },
                              .SheetCount = [&](qsizetype count) { ui_->num_foglio->setText(QString::number(count)); },
                              .SheetRows = showRows});
-  if (month) ShowSuccess(*month, static_cast<double>(start.msecsTo(platform_.Time.Now())) / 1000);
+  if (month) return ShowSuccess(*month, static_cast<double>(start.msecsTo(platform_.Time.Now())) / 1000);
+  // What was done before the failure is not published, so nothing may look finished.
+  ui_->LBL_stato->setText(" Esportazione NON terminata");
+  ui_->Bar2->hide();
 }
 
 void FT8_15_Excel_mese::ShowStep(int step) {
@@ -101,8 +106,18 @@ void FT8_15_Excel_mese::ShowSuccess(const ExportedMonth& month, double seconds) 
   ui_->LBL_tempo->setText(" Elaborazione Effettuata in  " + ItalianDecimal(seconds, 2) + "  secondi");
   ui_->LBL_stato->setText(" ");
   ui_->Bar2->hide();
-  platform_.Operator.Tell(" Procedura terminata correttamente.\r File salvato in     : " +
-                          contest_.Folders.ProgramDir() + "\r Nome File excel : " + month.WorkbookFileName);
+  const QString saved =
+      "\r File salvato in     : " + contest_.Folders.ProgramDir() + "\r Nome File excel : " + month.WorkbookFileName;
+  if (month.InvalidRankings.isEmpty()) {
+    platform_.Operator.Tell(" Procedura terminata correttamente." + saved);
+  } else {
+    platform_.Operator.Tell(
+        " Procedura terminata, ma la classifica del mese NON è completa.\r"
+        " Classifiche non valide, senza i Moltiplier: " +
+            month.InvalidRankings.join(' ') +
+            "\r Sono pubblicate con l' avviso, e non si possono copiare per l' annuale." + saved,
+        Icon::Exclamation);
+  }
   SetBackColor(ui_->torna_casa, kRed);
   ShowStep(MonthlyProgress::kSteps);
   emit Exported();

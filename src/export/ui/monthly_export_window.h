@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <memory>
 
 #include "common/contest.h"
@@ -36,6 +38,8 @@ class FT8_15_Excel_mese : public Window {
 
   Contest& contest_;
   std::unique_ptr<Ui::FT8_15_Excel_mese> ui_;
+  // Red only after a complete export.
+  QColor exitColor_;
 };
 
 }  // namespace lumbo::exports

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <clocale>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,12 @@ void WritePageSetup(lxw_worksheet* out, const PageSetup& page) {
   Check(worksheet_set_footer_opt(out, qUtf8Printable(footer), &options));
 }
 
+// The library leaves out a height equal to its own default, even on a sheet whose default differs, and the row then
+// takes the sheet's. The next double up is written with the same digits.
+double WrittenHeight(double height) {
+  return height == LXW_DEF_ROW_HEIGHT ? std::nextafter(LXW_DEF_ROW_HEIGHT, 2 * LXW_DEF_ROW_HEIGHT) : height;
+}
+
 // The library counts rows and columns from 0.
 class XlsxFile {
  public:
@@ -133,7 +140,7 @@ class XlsxFile {
     worksheet_set_default_row(out, sheet.StandardRowHeight(), LXW_FALSE);
     std::vector<lxw_row_t> breaks;
     for (int row = 1; row <= sheet.RowCount(); ++row) {
-      Check(worksheet_set_row(out, row - 1, sheet.RowHeight(row), nullptr));
+      Check(worksheet_set_row(out, row - 1, WrittenHeight(sheet.RowHeight(row)), nullptr));
       if (sheet.HasPageBreakAbove(row)) breaks.push_back(row - 1);
       for (int column = 1; column <= sheet.ColumnCount(row); ++column) {
         Check(WriteCell(out, row - 1, column - 1, sheet.At(row, column)));

@@ -69,7 +69,12 @@ std::optional<QStringList> SortAnnualRanking(Platform& platform, const Contest& 
   const QString path = AnnualFilePath(contest.Folders, ranking);
   try {
     const auto rows = AtLine(100, [&] { return platform.Disk.ReadLinesIfPresent(path); });
-    if (!rows) return QStringList();
+    // The build before the sort wrote it, so a file that is gone is no empty ranking.
+    if (!rows) {
+      platform.Operator.Tell(" Non è stato trovato il file " + QDir::toNativeSeparators(path) +
+                             "\r Ripeti la creazione della classifica.");
+      return std::nullopt;
+    }
     QStringList ranked = RankedRows(*rows);
     AtLine(200, [&] { platform.Disk.WriteLines(path, ranked); });
     return ranked;

@@ -30,7 +30,7 @@ struct AnnualBuild {
 
 // These give nothing, after a message, if they fail; the file is then as it was.
 std::optional<AnnualBuild> BuildAnnualRanking(Platform& platform, const Contest& contest, AnnualRanking ranking);
-// The ranked rows. A file that is not there has none, and is not created.
+// The ranked rows. A file that is not there is not created; the operator is told to build it again.
 std::optional<QStringList> SortAnnualRanking(Platform& platform, const Contest& contest, AnnualRanking ranking);
 
 // What the window says about a ranking. The number of calls follows Built and Sorted.

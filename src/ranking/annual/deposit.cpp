@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "common/ranking_row.h"
+#include "platform/transaction.h"
 
 namespace lumbo::ranking {
 namespace {
@@ -72,19 +73,46 @@ QString CopyFailureText(const RunError& error, const QString& source, const QStr
   return complaint + "\r " + QDir::toNativeSeparators(copy);
 }
 
-// False, after a message, if the copy failed.
-bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const Source& ranking) {
-  if (!platform.Disk.FolderExists(contest.DepositDir())) {
-    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
-    throw ProgramEnd();
+// The month's rankings that are there, in the order in which they are deposited, and the first without final scores.
+struct MonthRankings {
+  std::vector<const Source*> Present;
+  QString FirstUnscored;
+};
+
+MonthRankings SurveyMonth(Files& files, const Contest& contest) {
+  MonthRankings month;
+  for (const Source& ranking : kSources) {
+    const QStringList lines =
+        AtLine(ranking.ReadLine, [&] { return ReadRanking(files, contest.RankingFile(ranking.Band, ranking.Kind)); });
+    if (lines.isEmpty()) continue;
+    month.Present.push_back(&ranking);
+    if (month.FirstUnscored.isEmpty() && !IsScored(lines)) {
+      month.FirstUnscored = RankingCode(ranking.Band, ranking.Kind);
+    }
   }
+  return month;
+}
+
+QString CopyPath(const Contest& contest, const Source& ranking) {
+  return JoinPath(contest.DepositDir(), MonthlyDepositName(contest.RankingFile(ranking.Band, ranking.Kind)));
+}
+
+// False, after a message, if the copy failed; the transaction then puts back what it holds.
+bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const Source& ranking, Transaction& deposit) {
   const QString source = contest.RankingFile(ranking.Band, ranking.Kind);
-  const QString copy = JoinPath(contest.DepositDir(), MonthlyDepositName(source));
+  const QString copy = CopyPath(contest, ranking);
   const QString& code = RankingCode(ranking.Band, ranking.Kind);
   const QString question =
       " Un file mensile della categoria ( " + code.left(1) + ' ' + code.mid(1) + ") esite già.\r vuoi sostituirlo ?";
   try {
-    AtLine(ranking.CopyLine, [&] { CopyToDeposit(platform, source, copy, question, Buttons::YesNoCancel); });
+    AtLine(ranking.CopyLine, [&] {
+      if (platform.Disk.Exists(copy) &&
+          !platform.Operator.Confirm(question, " Sostituisci file", Buttons::YesNoCancel)) {
+        return;
+      }
+      deposit.Copy(source, copy);
+      platform.Disk.SetReadOnly(copy);
+    });
     return true;
   } catch (const RunError& error) {
     platform.Operator.Tell(CopyFailureText(error, source, copy));
@@ -92,22 +120,35 @@ bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const So
   }
 }
 
-// A ranking that the month does not have, or that the operator leaves as deposited, is no failure.
+// The month goes into the deposit whole or not at all, so every ranking is tested before any is copied. A ranking
+// that the month does not have, or that the operator leaves as deposited, is no failure.
 bool CopyRankings(Platform& platform, const Contest& contest) {
-  bool noneFailed = true;
-  for (const Source& ranking : kSources) {
-    const QStringList lines = AtLine(
-        ranking.ReadLine, [&] { return ReadRanking(platform.Disk, contest.RankingFile(ranking.Band, ranking.Kind)); });
-    if (lines.isEmpty()) continue;
-    if (!IsScored(lines)) {
-      platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + RankingCode(ranking.Band, ranking.Kind) +
-                             ". Opzione non eseguibile");
-      noneFailed = false;
-    } else if (!CopyMonthlyDepositFile(platform, contest, ranking)) {
-      noneFailed = false;
+  const MonthRankings month = SurveyMonth(platform.Disk, contest);
+  if (!month.FirstUnscored.isEmpty()) {
+    platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + month.FirstUnscored +
+                           ". Opzione non eseguibile");
+    return false;
+  }
+  if (!month.Present.empty() && !platform.Disk.FolderExists(contest.DepositDir())) {
+    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
+    throw ProgramEnd();
+  }
+  bool copied = true;
+  {
+    Transaction deposit(platform.Disk);
+    for (const Source* ranking : month.Present) {
+      copied = CopyMonthlyDepositFile(platform, contest, *ranking, deposit);
+      if (!copied) break;
+    }
+    if (copied) deposit.Commit();
+  }
+  // The copies that were put back are protected again.
+  for (const Source* ranking : month.Present) {
+    if (!copied && platform.Disk.Exists(CopyPath(contest, *ranking))) {
+      platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
     }
   }
-  return noneFailed;
+  return copied;
 }
 
 }  // namespace
@@ -145,6 +186,27 @@ bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
   }
   platform.Operator.Tell(" I file per la classifica annuale sono pronti.", Icon::Information);
   return true;
+}
+
+QString FirstUnscoredRanking(Files& files, const Contest& contest) { return SurveyMonth(files, contest).FirstUnscored; }
+
+bool DepositIsCurrent(Platform& platform, const Contest& contest) {
+  Files& files = platform.Disk;
+  QStringList stale;
+  for (const Source* ranking : SurveyMonth(files, contest).Present) {
+    // A copy is the ranking's bytes, so a ranking saved again with the same rows is no change.
+    const auto copy = files.ReadBytesIfPresent(CopyPath(contest, *ranking));
+    if (copy != files.ReadBytes(contest.RankingFile(ranking->Band, ranking->Kind))) {
+      stale.append(RankingCode(ranking->Band, ranking->Kind));
+    }
+  }
+  if (stale.isEmpty()) return true;
+  return platform.Operator.Confirm(" Nel deposito annuale mancano, o sono diverse, le classifiche di " +
+                                       contest.ContestMonth + ": " + stale.join(' ') +
+                                       "\r Sono cambiate dopo l' ultima copia (opzione 7) e non sono state copiate"
+                                       " di nuovo.\r L' annuale sarà calcolata con il deposito com' è."
+                                       "\r Vuoi proseguire ugualmente ?",
+                                   " Deposito annuale", Buttons::YesNo);
 }
 
 }  // namespace lumbo::ranking

@@ -14,8 +14,15 @@ QString MonthlyDepositName(const QString& rankingPath);
 bool CopyToDeposit(Platform& platform, const QString& source, const QString& copy, const QString& question,
                    Buttons choices);
 
-// Step 7: deposits the nine rankings of the month. False, after a message, if any of them is unscored or could
-// not be copied; the others are deposited all the same.
+// Step 7: deposits the nine rankings of the month, all or none. False, after a message, if any of them is unscored
+// or could not be copied.
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest);
+
+// The first of the month's rankings without final scores, as "2HP"; the empty text if every one there is scored.
+QString FirstUnscoredRanking(Files& files, const Contest& contest);
+
+// Step 8: true if the deposit holds the month's rankings as they stand now. Otherwise the operator is told which of
+// them changed after step 7, or were never deposited, and decides.
+bool DepositIsCurrent(Platform& platform, const Contest& contest);
 
 }  // namespace lumbo::ranking

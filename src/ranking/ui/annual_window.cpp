@@ -106,6 +106,10 @@ void FT8_16_Excel_annuale::Build(AnnualRanking ranking, size_t link) {
 void FT8_16_Excel_annuale::Sort(AnnualRanking ranking, size_t link) {
   ui_->LB_cla_anno->Clear();
   const auto ranked = SortAnnualRanking(platform_, contest_, ranking);
+  if (!ranked && !platform_.Disk.Exists(AnnualFilePath(contest_.Folders, ranking))) {
+    rows_[ranking.Band].PutOut(link);
+    return rows_[ranking.Band].Light(link - 1);
+  }
   if (!ranked) return;
   ShowRows(*ranked, TextsOf(ranking).Sorted);
   MoveOn(ranking.Band, link);
