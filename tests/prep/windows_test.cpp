@@ -153,6 +153,7 @@ TEST_F(Preparation, RecomputationIsOfferedAgainForACorrectedLog) {
   // Every log was refused, so there is nothing for step 2.
   EXPECT_THAT(desk.Text("Label1"), HasText("Nessun log ricalcolato"));
   EXPECT_NE(desk.Color("Label1"), kLightGreen);
+  desk.Screenshot("FT8_14_restore_1km", "recomputation_none");
 
   desk.Disk.Remove(desk.Path(kReview + desk.List(kReview).value(0)));
   desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA"));
