@@ -121,7 +121,8 @@ bool AskContestMonth(Platform& platform, Contest& contest) {
   while (month.isEmpty()) {
     month = AskMonth(platform, " Scrivi il mese e anno del contest (es: MARZO " + contest.ContestYear + ") ");
   }
-  WriteMonth(platform.Disk, CategoryMonthFiles(contest.Folders), month);
+  // The month to check too, which the month window could not write either: the next start compares them.
+  WriteMonth(platform.Disk, AllMonthFiles(contest.Folders), month);
   contest.ContestMonth = month;
   contest.ContestYear = YearOfLabel(month);
   // The month window failed before it got to them, and another month's day would have every log refused.

@@ -123,6 +123,12 @@ TEST_F(StartUp, AnUnwritableMonthFileIsReportedAndLeavesTheMonthToBeAssigned) {
   desk.Click("ass_mese");
   EXPECT_THAT(desk.ReadLines("Velbo_FT8/4EU/mese.dat"), ElementsAre("APRILE 2024"));
   EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU data contest.dat"), ElementsAre("2EU 240403"));
+  // The next start finds the month files agreeing.
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/mese_verifica.dat"), ElementsAre("APRILE 2024"));
+  desk.TakeMessages();
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("hai selezionato"))));
+  EXPECT_THAT(desk.Windows(), Contains("FT8_00_Mese"));
 }
 
 TEST_F(StartUp, SummaryShowsTheOptionsFileAndReportsAnUnreadableOneOnce) {

@@ -325,6 +325,26 @@ TEST_F(LogCheck, NotInLogCannotBeBypassedButMayBeSkipped) {
   EXPECT_THAT(AnswerFindings(desk), SizeIs(3));
 }
 
+TEST_F(LogCheck, SkippedLogIsSavedAsBeforeItsCheckAndEndsLikeALogCheckedOnce) {
+  const auto confirmAll = [](const Finding&) { return true; };
+  Check(FaultyBand());
+  AnswerFindings(desk, confirmAll);
+  const QStringList once = QStringList(Saved()) + Records();
+
+  Check(FaultyBand());
+  desk.ClickRow("Lista_err_orario", 0);
+  Decide("conf_err_time");
+  Decide("conferma_errore");
+  desk.Click("nasondi");
+  desk.Click("aggiorna_punt_class");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" Hai saltato il controllo"), HasText("è stato azzerato")));
+  EXPECT_EQ(Saved(), "15793 0.0 0");
+
+  Begin();
+  AnswerFindings(desk, confirmAll);
+  EXPECT_EQ(QStringList(Saved()) + Records(), once);
+}
+
 TEST_F(LogCheck, ACheckedLogKeepsItsReportUnlessItIsCheckedAgain) {
   Check(FaultyBand());
   AnswerFindings(desk, [](const Finding&) { return true; });

@@ -175,6 +175,25 @@ TEST_F(Preparation, RecomputationMovesRefusedLogsAndItsExitSparesWhatWasPutBack)
   EXPECT_EQ(Menu(), "0 1+ 2+ 3v");
 }
 
+TEST_F(Preparation, RecomputationIsOfferedAgainForACorrectedLog) {
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "JN5")}));
+  StartAndRun("restore_1KM");
+  // Every log was refused, so there is nothing for step 2.
+  EXPECT_THAT(desk.Text("Label1"), HasText("Nessun log ricalcolato"));
+  EXPECT_NE(desk.Color("Label1"), kLightGreen);
+  desk.Screenshot("FT8_14_restore_1km", "recomputation_none");
+
+  desk.Disk.Remove(desk.Path(kReview + desk.List(kReview).value(0)));
+  desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA"));
+  desk.Click("torna_menu");
+  desk.Click("restore_1KM");
+  EXPECT_THAT(desk.Rows("vb6file"), ElementsAre("a.edi"));
+  EXPECT_FALSE(desk.IsVisible("Label1"));
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.Rows("vb6file_dest"), ElementsAre("a.edi"));
+  EXPECT_EQ(desk.Text("Label1"), "Esegui opzione 2  della lista del 'Menù di controllo'");
+}
+
 TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
   desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA"));
   desk.WriteLines(kToRecompute + "b.edi", EdiLog("Q1BBB", {"[END of log]"}));

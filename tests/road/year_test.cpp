@@ -1,5 +1,7 @@
+#include "common/text.h"
 #include "common/ui/controls.h"
 #include "generator/month.h"
+#include "support/check_steps.h"
 #include "support/month_steps.h"
 #include "support/read_back.h"
 #include "support/testing.h"
@@ -80,6 +82,47 @@ TEST_F(Year, ThreeMonthsGiveThePublishedTotals) {
     }
     EXPECT_THAT(ReadPdfPages(published + ".pdf"), SizeIs(band == Category::Eu4 ? 3 : 2));
   }
+}
+
+// A NOT IN LOG is confirmed after step 7, so that the month in its folder is no longer the month in the deposit.
+TEST_F(Year, MonthChangedAfterItsDepositIsNamedBeforeTheYearIsSummed) {
+  const generator::Month month = generator::Generate({.MonthNumber = 1,
+                                                      .Bands = {generator::Band::Mhz144},
+                                                      .LogsPerBand = 5,
+                                                      .QsosPerLog = 14,
+                                                      .Errors = {.NotInLog = 1}});
+  Desk desk(deposit.path());
+  generator::WriteInputs(month, desk.Folders.ProgramDir());
+  desk.Start(month.Label);
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  CheckBand(desk, Category::Eu2);
+  ScoreBand(desk, Category::Eu2);
+  ExportMonth(desk);
+  DepositMonth(desk);
+
+  const QString owner = month.Bands.front().Errors.front().Owner;
+  OpenBand(desk, Category::Eu2);
+  const QStringList rows = desk.Rows("listacall_banda");
+  desk.Operator.StandingAnswer = Answer::Yes;  // to begin, and to check it again
+  desk.DoubleClickRow("listacall_banda", static_cast<int>(rows.indexOf(rows.filter(Fit(owner, 12)).first())));
+  desk.Operator.StandingAnswer.reset();
+  AnswerFindings(desk, PlantedIn(month.Bands.front()));
+  desk.Click("torna_menu");
+  ScoreBand(desk, Category::Eu2);
+  ExportMonth(desk);
+  desk.TakeMessages();
+
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("le classifiche di GENNAIO 2024: 2EU")));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+  desk.Operator.StandingAnswer = Answer::Yes;
+  DepositMonth(desk);
+  desk.Operator.StandingAnswer.reset();
+  desk.TakeMessages();
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_16_Excel_annuale"));
 }
 
 }  // namespace

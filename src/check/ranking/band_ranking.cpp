@@ -90,6 +90,9 @@ void BandRanking::SaveSorted(Files& files, const QString& header, Column key) {
 
 QString AsUnchecked(QString row) {
   PutField(row, kCheckFields, {});
+  PutField(row, kPoints, Field(row, kScore));
+  PutField(row, kErrorPercent, " 0.0");
+  PutField(row, kUniques, " 0");
   return row;
 }
 

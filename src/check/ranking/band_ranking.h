@@ -51,7 +51,8 @@ class BandRanking {
   bool showsPlaces_ = false;
 };
 
-// The row with its error fields blank, so that it is offered for checking again.
+// The row as the insertion left it: error fields blank, so that it is offered for checking again, and nothing
+// deducted, so that it is neither ranked nor published with what a check cut short had found.
 QString AsUnchecked(QString row);
 
 // For each band, whether rows wait to be checked; nothing for a ranking that is missing or cannot be read.

@@ -26,9 +26,7 @@ FT8_14_restore_1km::FT8_14_restore_1km(Platform& platform, Contest& contest)
 
 FT8_14_restore_1km::~FT8_14_restore_1km() = default;
 
-void FT8_14_restore_1km::Reopen() {
-  if (std::exchange(interrupted_, false)) Load();
-}
+void FT8_14_restore_1km::Reopen() { Load(); }
 
 void FT8_14_restore_1km::Load() {
   ui_->Label1->hide();
@@ -58,8 +56,15 @@ void FT8_14_restore_1km::ShowFinished(bool anyRefused) {
   ui_->Text1->setText(QString::number(recomputed.size()));
   OfferRun(false);
   platform_.Operator.Tell(" Finito");
-  ui_->Label1->setText("Esegui opzione 2  della lista del 'Menù di controllo'");
-  SetBackColor(ui_->Label1, kLightGreen);
+  // Step 2 stays disabled while there is nothing for it.
+  if (recomputed.isEmpty()) {
+    ui_->Label1->setText(" Nessun log ricalcolato: correggi i log in 'Log da ricontrollare' e rimettili in '" +
+                         NameOf(folders_.ToRecomputeDir()) + "'");
+    SetBackColor(ui_->Label1, kLightYellow);
+  } else {
+    ui_->Label1->setText("Esegui opzione 2  della lista del 'Menù di controllo'");
+    SetBackColor(ui_->Label1, kLightGreen);
+  }
   ui_->Label1->show();
   if (!anyRefused) return;
   platform_.Operator.Tell(
@@ -68,7 +73,6 @@ void FT8_14_restore_1km::ShowFinished(bool anyRefused) {
 }
 
 void FT8_14_restore_1km::ShowInterrupted(const QString& faultyLog) {
-  interrupted_ = true;
   OfferRun(false);
   ui_->Label1->setText(" Procedura interrotta, esci e correggi/elimina il log di    " + faultyLog);
   SetBackColor(ui_->Label1, kLightYellow);
@@ -84,7 +88,7 @@ void FT8_14_restore_1km::Exit() {
   // This is the only way out, so a log that cannot be deleted does not keep the operator here. Nor is the deletion
   // left for the next visit, when the recomputed logs may be gone.
   const auto deleteSources = [this] { std::exchange(spent_, {}).Delete(platform_.Disk); };
-  if (!Attempt(platform_.Operator, kContactTheAuthor, deleteSources)) interrupted_ = true;
+  Attempt(platform_.Operator, kContactTheAuthor, deleteSources);
   Leave();
 }
 

@@ -23,7 +23,7 @@ class FT8_14_restore_1km : public Window {
   FT8_14_restore_1km(Platform& platform, Contest& contest);
   ~FT8_14_restore_1km() override;
 
-  // Offers the run again if a faulty log stopped the last one: the operator has been away to correct it.
+  // Reads the folders again: the operator has been away, perhaps to correct a log that stopped or was refused.
   void Reopen();
 
  private:
@@ -38,7 +38,6 @@ class FT8_14_restore_1km : public Window {
   const FolderTree& folders_;
   std::optional<SourceView> source_;
   SpentFiles spent_;
-  bool interrupted_ = false;
 };
 
 }  // namespace lumbo::prep

@@ -142,13 +142,12 @@ bool CopyRankings(Platform& platform, const Contest& contest) {
     }
     if (copied) deposit.Commit();
   }
+  if (copied) return true;
   // The copies that were put back are protected again.
   for (const Source* ranking : month.Present) {
-    if (!copied && platform.Disk.Exists(CopyPath(contest, *ranking))) {
-      platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
-    }
+    if (platform.Disk.Exists(CopyPath(contest, *ranking))) platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
   }
-  return copied;
+  return false;
 }
 
 }  // namespace
