@@ -383,7 +383,7 @@ TEST_F(LogCheck, AStageThatFailsLeavesTheRowUnchecked) {
   Open(band("2575"));
   failsWith(" errore imprevisto numero: 13 nella linea : 666   32 Contatta");
   desk.Disk.Remove(Report());
-  failsWith(" errore imprevisto numero: 53 nella linea : 2  29 Contatta");
+  failsWith(" il file degli errori non esiste\r");
   desk.Disk.Remove(StoreFile(Store::QsoSum));
   failsWith(" ERRORE non previsto in 'control time'  ");
   desk.FailWritesTo("tempi.txt");

@@ -58,7 +58,7 @@ std::optional<Verdict> JudgeQsos(Reading& log) {
     log.Stage = Reached::Score;
     if (log.Text.LinesToLastEnd != log.Text.QsoRecordsCount) {
       return Refuse(Refusal::RecordCount,
-                    {messages::WrongRecordCount(log.Text.QsoRecordsCount, log.Text.LinesToLastEnd)});
+                    {messages::WrongRecordCount(log.Text.RecordsLine.value_or(QString()), log.Text.LinesToLastEnd)});
     }
   }
   if (!EndsWithConverterMark(log.Text)) return Refuse(Refusal::NotRecomputed, {messages::NotRecomputed()});

@@ -272,13 +272,15 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
 
 Message QsoBlockFailed() { return {" ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. "}; }
 
-Message WrongRecordCount(qint64 declared, qint64 found) {
+Message WrongRecordCount(const QString& recordsLine, qint64 found) {
+  // As the file writes it: a count too large for a number must not be quoted as another.
+  const QString count = recordsLine.mid(recordsLine.indexOf(edi::kSeparator) + 1).chopped(1);
   return Lines({
-      " Il numero di qso dichiarato alla riga    [QSORecords;" + Plain(declared) + "]",
+      " Il numero di qso dichiarato alla riga    " + recordsLine,
       " NON coincide con i qso nel log.  ",
-      " qso dichiarati= " + Plain(declared) + "   qso letti =" + Plain(found),
+      " qso dichiarati= " + count + "   qso letti =" + Plain(found),
       "  ",
-      " sostituisci  [" + Plain(declared) + "] con [" + Plain(found) + "]",
+      " sostituisci  [" + count + "] con [" + Plain(found) + "]",
       "  ",
       " Inserimento log annullato.",
       " Il log è stato spostato in ...\\Log da ricontrollare",

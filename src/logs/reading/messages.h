@@ -33,7 +33,8 @@ Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number
 Message QsoWithoutMode(const QString& record, qint64 number);
 Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
-Message WrongRecordCount(qint64 declared, qint64 found);
+// The records line as it stands, "[QSORecords;25]".
+Message WrongRecordCount(const QString& recordsLine, qint64 found);
 
 Message NotRecomputed();
 Message AlreadyInserted();
