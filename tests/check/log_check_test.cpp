@@ -158,8 +158,11 @@ TEST_F(LogCheck, TheCorrectValueOfADoubtIsAskedFor) {
   Check({{"Q1AAA", {{"Q7X"}, {"Q8X"}, {"Q9X"}}},
          {"Q2BBB", {{"Q7X", "JN56MM"}, {"Q8X", "JN56MM"}, {"Q9X", "JN56MM"}}},
          {"Q3CCC", {{"Q7X", "JN57MM"}}}});
-  Decide("conferma_errore", {"jn5", "*"});
+  Decide("conferma_errore", {"jn5", "jn56mm", "*"});
   EXPECT_EQ(desk.Operator.LastProposal, "JN57");
+  // A locator of six characters is no square, and the operator is told so.
+  EXPECT_THAT(desk.TakeMessages(), testing::IsSupersetOf({HasText(" 'JN5' ne ha 3. Scrivilo di nuovo."),
+                                                          HasText(" 'JN56MM' ne ha 6. Scrivilo di nuovo.")}));
   Decide("errore_call", {""});
   EXPECT_THAT(Records(), IsEmpty());
   Decide("conferma_errore", {"jn45"});
@@ -268,6 +271,7 @@ TEST_F(LogCheck, TheUniquePanelOffersItsEvidence) {
   desk.Click("log_call");
   desk.Screenshot("FT8_02_Controlli", "run_missing_digit");
   Decide("Errore_locatore", {"", "JN45KL", "*"});
+  EXPECT_THAT(desk.TakeMessages(), testing::IsSupersetOf({HasText(" '' ne ha 0."), HasText(" 'JN45KL' ne ha 6.")}));
   Decide("Errore_locatore", {"jn40"});
   EXPECT_FALSE(desk.IsVisible("troppi_numeri") || desk.Find<QTimer>("Timer1")->isActive());
 
@@ -403,7 +407,7 @@ TEST_F(LogCheck, AStageThatFailsLeavesTheRowUnchecked) {
   Open(band("2575"));
   failsWith(" errore imprevisto numero: 13 nella linea : 666   32 Contatta");
   desk.Disk.Remove(Report());
-  failsWith(" errore imprevisto numero: 53 nella linea : 2  29 Contatta");
+  failsWith(" il file degli errori non esiste\r");
   desk.Disk.Remove(StoreFile(Store::QsoSum));
   failsWith(" ERRORE non previsto in 'control time'  ");
   desk.FailWritesTo("tempi.txt");

@@ -189,7 +189,10 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
   Put("2EU_Q2AAA.edi", LogOf("Q2AAA").WithLine(32, "CsExcs=;;1"));
   Put("2EU_Q3AAA.edi", LogOf("Q3AAA").WithLine(-1, "[END;Q3AAA]"));
   Put("2EU_Q4AAA.edi", LogOf("Q4AAA").Record("Q9YYY;FT8;;;;;;JN55MM;1;").WithLine(39, "[QSORecords;1]"));
-  PutLogsOf({"Q5AAA"});
+  Put("2EU_Q5AAA.edi", LogOf("Q5AAA").WithLine(40, "240306;17x5;Q9ZZZ;FT8;-10;;-12;;;JN55MM;100;;;;"));
+  Put("2EU_Q6AAA.edi", PreparedLog("Q6AAA").Qso("Q9ZZZ", "JN5Z"));
+  Put("2EU_Q7AAA.edi", LogOf(QString("Q7AAA") + QChar(2)));
+  PutLogsOf({"Q9AAA"});
   desk.Start();
   desk.Click("turbo");
   const QStringList said[] = {
@@ -199,8 +202,12 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
       {" Log : 2EU_Q2AAA.edi\r problemi : alla riga 32 ci deve essere numero di scambi", "lettura  interrotta"},
       {" Log : 2EU_Q3AAA.edi\rIl file caricato non è stato processato con il ricalcolo"},
       {" Log : 2EU_Q4AAA.edi\r Il numero di qso dichiarato alla riga    [QSORecords;1]"},
+      {" Log : 2EU_Q5AAA.edi\r ATTENZIONE il qso n° 1 ha l'ora '17X5'"},
+      {" Log : 2EU_Q6AAA.edi\r ATTENZIONE il punteggio ricalcolato di questo log è ZERO"},
+      {" Log : 2EU_Q7AAA.edi\r ATTENZIONE il call del log (riga 4, PCall=) contiene caratteri di controllo"},
   };
   for (const QStringList& texts : said) {
+    SCOPED_TRACE(texts.first().toStdString());
     desk.Click("caricaedi");
     const QStringList messages = desk.TakeMessages();
     ASSERT_THAT(messages, SizeIs(texts.size()));
@@ -208,9 +215,14 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
   }
   EXPECT_THAT(desk.List(kReview),
               ElementsAre("2EU_Q1AAA.edi -_- bad_Title_.edi", "2EU_Q2AAA.edi -_- bad_Title_.edi",
-                          "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi"));
+                          "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi",
+                          "2EU_Q5AAA.edi -_- ora qso errata.edi", "2EU_Q6AAA.edi -_- punteggio zero.edi",
+                          "2EU_Q7AAA.edi -_- call non valido.edi"));
+  // Only the logs whose QSOs were scored have a report.
+  EXPECT_THAT(desk.List(k2EU, "*.err"),
+              ElementsAre("2EU-Q3AAA Lista errori MARZO 2024.err", "2EU-Q4AAA Lista errori MARZO 2024.err"));
   desk.Click("caricaedi");
-  EXPECT_THAT(Ranked(), ElementsAre("Q5AAA"));
+  EXPECT_THAT(Ranked(), ElementsAre("Q9AAA"));
 }
 
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {

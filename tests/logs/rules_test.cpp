@@ -84,6 +84,9 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().With(Key::CQSOs, "2"), "* -_- qso validi magg dei tot.edi", {"sono maggiori del numero"}},
       {Good().WithLine(39, ""), "* -_- qso validi magg dei tot.edi", {"NON è stato trovata la riga"}},
       {withEmptyLine, "* -_- n qso errati.edi", {"qso dichiarati= 1   qso letti =2"}},
+      {Good().WithLine(39, "[QSORecords;99999999999999999999999]"),
+       "* -_- n qso errati.edi",
+       {"riga    [QSORecords;99999999999999999999999]\r"}},
       {Good().WithLine(-1, "[END;  converter adi to edi"), "* -_- no ricalcolo.edi", {"ricalcolo del qrb"}},
       {withoutRecords, "2EU * -_- log_errato.edi", {"non ci sono qso"}},
       {Good().Record("Q1CCC;;;;;;;JN44MM;1;"), "2EU * -_- log_errato.edi", {"240306;1800;Q1CCC; 1 ; 59;..."}},
@@ -91,6 +94,19 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().Qso("Q1BBB", "JN55MM").Qso("ERROR", ""), "* -_- correggi qso.edi", {"sostituisci 3   con   1"}},
       {Good().Qso(" ", "JN44MM"), "* -_- correggi qso.edi", {"sostituisci 2   con   1"}},
       {Good(), "*-_-nome e cat diverse.edi", {"[2EU] categoria nel nome file = [3eu]"}, "3eu_Q1AAA.edi"},
+      // What the check could not read, and a log that would score nothing, are told once and sent away.
+      {Good().WithLine(40, "240306;17x5;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {" ATTENZIONE il qso n° 1 ha l'ora '17X5', che deve essere di 4 cifre (HHMM)\r 240306;17X5;Q1BBB"}},
+      {Good().Qso("Q1CCC", "JN5Z").WithLine(41, "240306;123;Q1CCC;FT8;-10;;-12;;;JN5Z;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {"il qso n° 2 ha l'ora '123'"}},
+      {Good().WithLine(40, "240306;2460;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"), "* -_- ora qso errata.edi", {"'2460'"}},
+      {PreparedLog("Q1AAA").Qso("Q1BBB", "JN5Z").Qso("Q1CCC", ""),
+       "* -_- punteggio zero.edi",
+       {"ZERO: nessun qso vale dei punti.\r qso con il locatore sbagliato : 2,"}},
+      {Good().With(Key::PCall, QString("Q1AAA") + QChar(1)), "* -_- call non valido.edi", {"call trovato : Q1AAA<01>"}},
+      {Good().With(Key::PCall, "Q1A;AA"), "* -_- call non valido.edi", {"call trovato : Q1A;AA"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE((each.ReviewName + each.Messages.first()).toStdString());

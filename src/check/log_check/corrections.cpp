@@ -18,12 +18,22 @@ std::optional<QString> Ask(Prompts& prompts, const QString& prompt, const QStrin
   return answer;
 }
 
+// Whether the answer is a square; if not, the operator is told why the question comes again.
+bool IsSquare(Prompts& prompts, const QString& answer) {
+  if (answer.size() == kSquareLength) return true;
+  prompts.Show({.Text = " Il locatore esatto va scritto con 4 caratteri, il quadrato (esempio JN55):\r '" + answer +
+                        "' ne ha " + QString::number(answer.size()) + ". Scrivilo di nuovo.",
+                .Title = "Error locator",
+                .Sign = Icon::Exclamation});
+  return false;
+}
+
 std::optional<QString> AskDoubtSquare(Prompts& prompts, const QsoList& others, const QString& declared) {
   if (others.empty() && declared.isEmpty()) return Ask(prompts, " Scrivi il LOCATORE esatto 2", "Error locator");
   const QString proposal = others.size() > 1 ? others[1]->Locator.left(kSquareLength) : QString();
   while (true) {
     auto square = Ask(prompts, " Scrivi il locatore esatto o conferma locatore", "Error locator", proposal);
-    if (!square || square->size() == kSquareLength) return square;
+    if (!square || IsSquare(prompts, *square)) return square;
   }
 }
 
@@ -33,7 +43,7 @@ std::optional<QString> AskUniqueSquare(Prompts& prompts) {
     const QString answer =
         Upper(prompts.Input(" Scrivi il LOCATORE esatto  (*) per uscire e non proseguire", "Error Locator", {}));
     if (answer == "*") return std::nullopt;
-    if (answer.size() == kSquareLength) return Trim(answer);
+    if (IsSquare(prompts, answer)) return Trim(answer);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "check/log_check/error_recorder.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <map>
 
@@ -114,6 +116,11 @@ ErrorRecorder::ErrorRecorder(Platform& platform, const Contest& contest, logs::S
       tally_(rankingRow) {}
 
 bool ErrorRecorder::StartReport() {
+  // The insertion wrote it; a check without it would count the log's errors from nothing.
+  if (!platform_.Disk.Exists(reportFile_)) {
+    platform_.Operator.Tell(" il file degli errori non esiste\r" + QDir::toNativeSeparators(reportFile_));
+    return false;
+  }
   const QStringList lines = AtLine(2, [&] { return platform_.Disk.ReadLines(reportFile_); });
   if (wasChecked_ && !platform_.Operator.Confirm("Questo call è gia stato verificato, vuoi azzerare e ricalcolare ? \r"
                                                  " ( se vuoi vuoi ri-verificare il log,  premi SI)           ",

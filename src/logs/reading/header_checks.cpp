@@ -158,6 +158,12 @@ std::optional<Verdict> CheckStation(const LogHeader& header, bool foreignLogsEna
   for (const Key key : {Key::TName, Key::PCall}) {
     if (IsCut(header, key)) return RefuseCutLine(header, key);
   }
+  // It names files and begins the lines of the stores.
+  const QString written = header.Value(Key::PCall);
+  if (std::any_of(written.begin(), written.end(),
+                  [](QChar c) { return c < u' ' || c == u'\x7F' || c == edi::kSeparator; })) {
+    return Refuse(Refusal::UnfitCall, {messages::UnfitCall(written)});
+  }
   const QString call = header.LogCall();
   if (foreignLogsEnabled ? call.isEmpty() : !HoldsDigitBefore(call, u"/")) {
     return Refuse(Refusal::CallWithoutDigit, {messages::CallWithoutDigit()});

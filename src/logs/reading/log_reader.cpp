@@ -50,15 +50,22 @@ std::optional<Verdict> JudgeQsos(Reading& log) {
   log.Block = ValidateQsoBlock(log.Text, log.Owner);
   log.Stage = Reached::QsoBlock;
   const Fault fault = log.Block.Stopped;
-  if (fault == Fault::OwnCall || fault == Fault::TooFewFields ||
-      (fault == Fault::None && log.Block.RecomputedScore == 0)) {
-    return Stop({messages::QsoBlockFailed()});
+  // The locator messages say that the log goes in: these refusals are told on their own.
+  if (fault == Fault::BadTime) {
+    log.Block.Messages = {log.Block.Messages.last()};
+    return Refuse(Refusal::QsoTime);
   }
+  if (fault == Fault::None && log.Block.RecomputedScore == 0) {
+    const qsizetype wrongLocators = log.Block.Messages.size();
+    log.Block.Messages.clear();
+    return Refuse(Refusal::ZeroScore, {messages::ZeroScore(wrongLocators)});
+  }
+  if (fault == Fault::OwnCall || fault == Fault::TooFewFields) return Stop({messages::QsoBlockFailed()});
   if (fault == Fault::None) {
     log.Stage = Reached::Score;
     if (log.Text.LinesToLastEnd != log.Text.QsoRecordsCount) {
       return Refuse(Refusal::RecordCount,
-                    {messages::WrongRecordCount(log.Text.QsoRecordsCount, log.Text.LinesToLastEnd)});
+                    {messages::WrongRecordCount(log.Text.RecordsLine.value_or(QString()), log.Text.LinesToLastEnd)});
     }
   }
   if (!EndsWithConverterMark(log.Text)) return Refuse(Refusal::NotRecomputed, {messages::NotRecomputed()});

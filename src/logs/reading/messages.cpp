@@ -144,6 +144,20 @@ Message CallWithoutDigit() {
   });
 }
 
+Message UnfitCall(const QString& call) {
+  QString shown;
+  for (const QChar c : call) {
+    shown += c < u' ' || c == u'\x7F' ? QString("<%1>").arg(c.unicode(), 2, 16, QChar('0')).toUpper() : QString(c);
+  }
+  return Lines({
+      " ATTENZIONE il call del log (riga 4, PCall=) contiene caratteri di controllo o ';'",
+      " call trovato : " + shown,
+      " Esci dal programma e correggi il log manualmente.",
+      " Inserimento annullato,",
+      " File spostato in ...\\Log da ricontrollare",
+  });
+}
+
 Message ZeroValidQsos() {
   return Lines({" sono stati dichiarati ZERO qso ", " se non ci sono qso, il log non può essere inserito. Controlla"});
 }
@@ -270,15 +284,36 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
           .Sign = Icon::Critical};
 }
 
+Message BadQsoTime(const QString& record, qint64 number) {
+  return Lines({
+      " ATTENZIONE il qso n° " + Plain(number) + " ha l'ora '" +
+          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "', che deve essere di 4 cifre (HHMM)",
+      " " + record,
+      " Correggi il log manualmente. Inserimento annullato",
+      " File spostato in ...\\Log da ricontrollare",
+  });
+}
+
+Message ZeroScore(qsizetype wrongLocators) {
+  return Lines({
+      " ATTENZIONE il punteggio ricalcolato di questo log è ZERO: nessun qso vale dei punti.",
+      " qso con il locatore sbagliato : " + Plain(wrongLocators) + ", gli altri sono doppi, ERROR o senza call.",
+      " Il log non può essere inserito.",
+      " File spostato in ...\\Log da ricontrollare",
+  });
+}
+
 Message QsoBlockFailed() { return {" ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. "}; }
 
-Message WrongRecordCount(qint64 declared, qint64 found) {
+Message WrongRecordCount(const QString& recordsLine, qint64 found) {
+  // As the file writes it: a count too large for a number must not be quoted as another.
+  const QString count = recordsLine.mid(recordsLine.indexOf(edi::kSeparator) + 1).chopped(1);
   return Lines({
-      " Il numero di qso dichiarato alla riga    [QSORecords;" + Plain(declared) + "]",
+      " Il numero di qso dichiarato alla riga    " + recordsLine,
       " NON coincide con i qso nel log.  ",
-      " qso dichiarati= " + Plain(declared) + "   qso letti =" + Plain(found),
+      " qso dichiarati= " + count + "   qso letti =" + Plain(found),
       "  ",
-      " sostituisci  [" + Plain(declared) + "] con [" + Plain(found) + "]",
+      " sostituisci  [" + count + "] con [" + Plain(found) + "]",
       "  ",
       " Inserimento log annullato.",
       " Il log è stato spostato in ...\\Log da ricontrollare",

@@ -20,6 +20,7 @@ Message RecordsLineCut(const QString& line);
 Message ShortOwnLocator(const QString& line);
 
 Message CallWithoutDigit();
+Message UnfitCall(const QString& call);
 Message ZeroValidQsos();
 Message PointsNotANumber(const QString& line);
 Message PointsMissing();
@@ -33,7 +34,10 @@ Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number
 Message QsoWithoutMode(const QString& record, qint64 number);
 Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
-Message WrongRecordCount(qint64 declared, qint64 found);
+Message BadQsoTime(const QString& record, qint64 number);
+Message ZeroScore(qsizetype wrongLocators);
+// The records line as it stands, "[QSORecords;25]".
+Message WrongRecordCount(const QString& recordsLine, qint64 found);
 
 Message NotRecomputed();
 Message AlreadyInserted();

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include "common/call.h"
 #include "common/edi.h"
 #include "common/locator.h"
@@ -16,6 +18,15 @@ using Fault = QsoBlock::Fault;
 std::optional<int> PointsTo(const QString& worked, const QString& own) {
   const QString locator = worked.size() == 4 ? SquareReduced(worked) : worked;
   return LocatorIsValid(locator) ? std::optional(QrbPoints(own, locator)) : std::nullopt;
+}
+
+// HHMM. The check reads every time of the stores as a clock time, and cannot go on past one that is none.
+bool IsClockTime(QStringView time) {
+  if (time.size() != 4 || !std::all_of(time.begin(), time.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+    return false;
+  }
+  const int number = time.toInt();
+  return number / 100 < 24 && number % 100 < 60;
 }
 
 class Scan {
@@ -36,6 +47,9 @@ class Scan {
 
  private:
   Fault Take(const QString& record, qint64 number) {
+    if (record.count(edi::kSeparator) >= edi::kTime && !IsClockTime(edi::FieldOf(record, edi::kTime))) {
+      return Stop(Fault::BadTime, messages::BadQsoTime(record, number));
+    }
     const bool isError = record.contains(edi::kErrorWord);
     if (isError) ++block_.ErrorQsoCount;
     if (number > declaredRecords_) {

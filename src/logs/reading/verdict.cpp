@@ -16,7 +16,7 @@ struct RefusalInfo {
   Sequel Then = Sequel::Stops;
 };
 
-constexpr std::array<RefusalInfo, 17> kRefusals{{
+constexpr std::array<RefusalInfo, 20> kRefusals{{
     {.Reason = Refusal::FileName, .Suffix = " -_- bad name file .edi"},
     {.Reason = Refusal::QsoDate, .Suffix = " -_- bad_data_qso.edi"},
     {.Reason = Refusal::Header, .Suffix = " -_- bad_Title_.edi"},
@@ -40,6 +40,9 @@ constexpr std::array<RefusalInfo, 17> kRefusals{{
     {.Reason = Refusal::QsoBlock, .Suffix = " -_- log_errato.edi", .CategoryInFront = true},
     {.Reason = Refusal::ValidCount, .Suffix = " -_- correggi qso.edi", .Then = Sequel::GoesOn},
     {.Reason = Refusal::NameAgainstCategory, .Suffix = "-_-nome e cat diverse.edi", .Then = Sequel::UnticksTurbo},
+    {.Reason = Refusal::ZeroScore, .Suffix = " -_- punteggio zero.edi"},
+    {.Reason = Refusal::QsoTime, .Suffix = " -_- ora qso errata.edi"},
+    {.Reason = Refusal::UnfitCall, .Suffix = " -_- call non valido.edi"},
 }};
 
 const RefusalInfo& InfoOf(Refusal reason) {

@@ -34,6 +34,9 @@ enum class Refusal {
   QsoBlock,
   ValidCount,
   NameAgainstCategory,
+  ZeroScore,
+  QsoTime,
+  UnfitCall,
 };
 
 // What becomes of a turbo run after this log.

@@ -99,7 +99,7 @@ void LogHeaderPanel::MarkFaults(const Reading& log) {
   const std::optional<Refusal> reason = log.Judgement.Reason;
   const bool headerIsRead = log.Stage >= Reached::Header;
   mark(ui_->Nomedelfile, reason == Refusal::NameWithoutDigit, kLightRed);
-  mark(ui_->Callusato, reason == Refusal::CallWithoutDigit, kLightRed);
+  mark(ui_->Callusato, reason == Refusal::CallWithoutDigit || reason == Refusal::UnfitCall, kLightRed);
   mark(ui_->locusato, headerIsRead && !LocatorIsValid(log.Header.LogLocator()), kRed);
   mark(ui_->asl, headerIsRead && LeadingNumber(log.Header.AntennaAsl().value_or("0")) == 0, kRed);
   if (reason == Refusal::ValidCount) Paint(ui_->qsovalidi, kRed);
