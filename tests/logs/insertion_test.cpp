@@ -235,7 +235,10 @@ TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   for (const char* file : {".err", "Team"}) {
     desk.FailWritesTo(file);
     desk.Click("caricaedi");
-    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("ha dei problemi")));
+    // The failure names the log, and the file that could not be written.
+    EXPECT_THAT(desk.TakeMessages(),
+                ElementsAre(testing::AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("ha dei problemi"),
+                                           HasText(" errore 61 con il file "), HasText(file))));
   }
   Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(40, "240101"));
   desk.FailWritesTo("-_-");
