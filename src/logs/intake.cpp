@@ -1,5 +1,7 @@
 #include "logs/intake.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 #include "common/call.h"
@@ -11,6 +13,16 @@
 #include "logs/stored_log.h"
 
 namespace lumbo::logs {
+namespace {
+
+// The verdict of a failed read or write, with the cause that the general message does not give.
+Verdict FailOn(const RunError& error, Verdict verdict = Fail()) {
+  verdict.Messages.last().Text +=
+      "\r errore " + QString::number(error.Number) + " con il file " + QDir::toNativeSeparators(error.Path);
+  return verdict;
+}
+
+}  // namespace
 
 Intake::Intake(Platform& platform, const Contest& contest)
     : platform_(platform), contest_(contest), library_(platform.Disk, contest.Folders) {}
@@ -53,8 +65,8 @@ Reading Intake::Read(const QString& path) {
       if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) log = readOn(*other);
     }
     WriteNotes(log);
-  } catch (const RunError&) {
-    log.Judgement = Fail();
+  } catch (const RunError& error) {
+    log.Judgement = FailOn(error);
   }
   return log;
 }
@@ -71,8 +83,8 @@ void Intake::WriteNotes(Reading& log) {
       platform_.Disk.AppendLines(contest_.ErrorReportFile(owner.Band, owner.Call),
                                  error_report::Header(owner, contest_.ContestMonth));
     }
-  } catch (const RunError&) {
-    log.Judgement = Stop({messages::QsoBlockFailed()});
+  } catch (const RunError& error) {
+    log.Judgement = FailOn(error, Stop({messages::QsoBlockFailed()}));
     return;
   }
   if (log.Stage == Reached::FinalChecks && owner.Band == Category::Eu2) {
@@ -113,7 +125,7 @@ void Intake::MoveAway(Reading& log) {
                                          : JoinPath(folders.DuplicateLogsDir(), log.LogFileName));
   } catch (const RunError& error) {
     const bool hasOwnText = reason == Refusal::QsoDate && error.Number == kPathNotFound;
-    log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : Fail();
+    log.Judgement = hasOwnText ? Stop({{" il file non è stato trovato"}}) : FailOn(error);
     Tell(log);
   }
 }

@@ -92,6 +92,8 @@ TEST(Times, MayDifferByTenMinutesOfTheSameDay) {
   EXPECT_THAT(TimeRows("2358", {"0003"}), ElementsAre(HasText("*1435")));
   EXPECT_THAT(TimeRows("2575", {"2575"}), IsEmpty());
   EXPECT_THROW(TimeRows("930", {"0930"}), RunError);
+  // Three digits are read as their first two and last two, and keep the columns of the row.
+  EXPECT_THAT(TimeRows("1830", {"123"}), ElementsAre("234 Q1AAA 1830 123  Q2BBB       *367  523   "));
 }
 
 TEST(Times, OperatingTimeRunsFromTheFirstLineToTheLast) {

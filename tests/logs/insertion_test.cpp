@@ -212,6 +212,10 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
     const QStringList messages = desk.TakeMessages();
     ASSERT_THAT(messages, SizeIs(texts.size()));
     for (qsizetype n = 0; n < texts.size(); ++n) EXPECT_THAT(messages[n], HasText(texts[n]));
+    // The panel still shows the log, with the box of the line at fault.
+    EXPECT_EQ(desk.Color("qsovalidi") == kRed, &texts == &said[0]);
+    EXPECT_EQ(desk.Color("asl"), kWhite);
+    if (&texts == &said[0]) desk.Screenshot("FT8_01_input", "count_with_comma");
   }
   EXPECT_THAT(desk.List(kReview),
               ElementsAre("2EU_Q1AAA.edi -_- bad_Title_.edi", "2EU_Q2AAA.edi -_- bad_Title_.edi",
@@ -231,7 +235,10 @@ TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   for (const char* file : {".err", "Team"}) {
     desk.FailWritesTo(file);
     desk.Click("caricaedi");
-    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("ha dei problemi")));
+    // The failure names the log, and the file that could not be written.
+    EXPECT_THAT(desk.TakeMessages(),
+                ElementsAre(testing::AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("ha dei problemi"),
+                                           HasText(" errore 61 con il file "), HasText(file))));
   }
   Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(40, "240101"));
   desk.FailWritesTo("-_-");

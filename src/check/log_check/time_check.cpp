@@ -52,9 +52,10 @@ TimeComparison CompareTimes(const TimeIndex& times, const QString& call) {
 }
 
 QString TimeErrorRow(const TimeError& error, const QString& examinedCall) {
-  const QString row = error.ReceivedNumber + ' ' + examinedCall + ' ' + error.OwnTime + ' ' + error.OtherTime + ' ' +
-                      Fit(error.Worked, kLongestCall) + Fit('*' + QString::number(error.MinutesApart), 6) +
-                      QString::number(error.Points);
+  // A shorter time keeps the columns of the others, from which the decisions read the call and the numbers.
+  const QString row = error.ReceivedNumber + ' ' + examinedCall + ' ' + error.OwnTime.leftJustified(4) + ' ' +
+                      error.OtherTime.leftJustified(4) + ' ' + Fit(error.Worked, kLongestCall) +
+                      Fit('*' + QString::number(error.MinutesApart), 6) + QString::number(error.Points);
   return row.leftJustified(44);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/month.h"
 #include "logs/reading/log_header.h"
+#include "logs/reading/messages.h"
 
 namespace lumbo::logs {
 namespace {
@@ -16,9 +17,6 @@ std::optional<QString> DayAtEndOf(const QString& text) {
   return isDate ? std::optional(day) : std::nullopt;
 }
 
-// "240306" as "2024-03-06".
-QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
-
 // yymm of the contest month.
 QString MonthDigits(const Contest& contest) {
   return YearOfLabel(contest.ContestMonth).right(2) +
@@ -30,8 +28,7 @@ QString WhoseDay(const Contest& contest, Category category) {
   return Info(category).Code + " (" + QString::number(Info(category).Megahertz) + " MHz) di " + contest.ContestMonth;
 }
 
-}  // namespace
-
+// Why an answer to the day question will not do; nothing if it is this category's day of the month.
 std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category,
                                         bool namesCategory) {
   const QString code = Info(category).Code;
@@ -44,10 +41,12 @@ std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& co
     return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
   }
   if (!day->startsWith(MonthDigits(contest))) {
-    return " il giorno " + LongDate(*day) + " non è del mese del contest, " + contest.ContestMonth;
+    return " il giorno " + messages::LongDate(*day) + " non è del mese del contest, " + contest.ContestMonth;
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
   const QString code = Info(category).Code;
@@ -97,9 +96,10 @@ bool TakeOtherDay(Platform& platform, const Contest& contest, Category category,
                   const QString& storedDay, const QString& otherDay) {
   const QString code = Info(category).Code;
   const bool taken = platform.Operator.Confirm(
-      " I qso del log " + logFileName + " sono tutti del " + LongDate(otherDay) + ",\r ma la data del contest " + code +
-          " scritta è il " + LongDate(storedDay) + ".\r \r Il " + LongDate(otherDay) + " è il giorno del contest " +
-          WhoseDay(contest, category) + " ?\r (si) la data del contest diventa " + LongDate(otherDay) +
+      " I qso del log " + logFileName + " sono tutti del " + messages::LongDate(otherDay) +
+          ",\r ma la data del contest " + code + " scritta è il " + messages::LongDate(storedDay) + ".\r \r Il " +
+          messages::LongDate(otherDay) + " è il giorno del contest " + WhoseDay(contest, category) +
+          " ?\r (si) la data del contest diventa " + messages::LongDate(otherDay) +
           " e il log viene letto di nuovo\r (no) il log viene spostato in 'Log da ricontrollare'",
       "DATA CONTEST");
   if (taken) platform.Disk.WriteLines(contest.Folders.ContestDateFile(category), {code + ' ' + otherDay});

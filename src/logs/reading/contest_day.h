@@ -12,10 +12,6 @@ namespace lumbo::logs {
 // answer is a day of the contest month for this category, and the answer is kept there. Nothing if they give up.
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category);
 
-// Why an answer to the day question will not do; nothing if it is this category's day of the month.
-std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category,
-                                        bool namesCategory);
-
 // The one day, other than this one, on which every QSO of the log lies, if it is a day of the contest month and
 // the stored day was typed rather than taken from the calendar: the operator may have mistyped it.
 std::optional<QString> OtherDayOfQsos(const LogText& text, const QString& storedDay, const Contest& contest,

@@ -9,9 +9,6 @@ Message Lines(const QStringList& lines, Icon icon = Icon::None) { return {.Text 
 
 QString Plain(qint64 number) { return QString::number(number); }
 
-// "240306" as "2024-03-06".
-QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
-
 QString QsoCountField5(const LogHeader& header) {
   QString field = Fit(header.DeclaredValid(), 5);
   while (field.startsWith(' ')) field.remove(0, 1);
@@ -61,6 +58,8 @@ Message WrongCountWithDoubles(const LogHeader& header, const QsoBlock& block) {
 }
 
 }  // namespace
+
+QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
 
 Message BadFirstLine(const QString& logFileName, const QString& line) {
   return Lines({

@@ -102,7 +102,17 @@ void LogHeaderPanel::MarkFaults(const Reading& log) {
   mark(ui_->Callusato, reason == Refusal::CallWithoutDigit || reason == Refusal::UnfitCall, kLightRed);
   mark(ui_->locusato, headerIsRead && !LocatorIsValid(log.Header.LogLocator()), kRed);
   mark(ui_->asl, headerIsRead && LeadingNumber(log.Header.AntennaAsl().value_or("0")) == 0, kRed);
-  if (reason == Refusal::ValidCount) Paint(ui_->qsovalidi, kRed);
+  // The box of a count that is not a whole number, as "14,1", points at the line that refused the log.
+  const auto isWhole = [](const QString& text) {
+    bool whole = false;
+    text.toInt(&whole);
+    return whole;
+  };
+  const bool badCount = reason == Refusal::Header && headerIsRead;
+  if (reason == Refusal::ValidCount || (badCount && !isWhole(log.Header.DeclaredValid()))) {
+    Paint(ui_->qsovalidi, kRed);
+  }
+  mark(ui_->squares, badCount && !isWhole(log.Header.DeclaredSquares()), kRed);
   for (QLineEdit* box : {ui_->categoria, ui_->frequenza}) SetBackColor(box, kWhite);
 }
 
