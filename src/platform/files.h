@@ -85,6 +85,9 @@ class Files {
   // Called with the path when half of the bytes of a write or an append are written, so that tests can stop the
   // program there as a power cut would.
   std::function<void(const QString& path)> MidWrite;
+  // Called with the path before each change that a transaction makes to its journal or to the former bytes that it
+  // keeps, so that tests can stop the program there too.
+  std::function<void(const QString& path)> BeforeJournalChange;
 
  private:
   friend class Transaction;

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -92,6 +94,44 @@ void PutBack(Files& files, const JournalEntry& entry) {
   }
 }
 
+// The folders of the files that the entries name, each with the names of those files.
+QMap<QString, QSet<QString>> NamesByFolder(const std::vector<JournalEntry>& entries) {
+  QMap<QString, QSet<QString>> folders;
+  for (const JournalEntry& entry : entries) {
+    folders[FolderOf(entry.Path)].insert(NameOf(entry.Path));
+    if (entry.What == JournalEntry::Kind::Moved) folders[FolderOf(entry.Other)].insert(NameOf(entry.Other));
+  }
+  return folders;
+}
+
+// What a write to one of these files that the program did not live to finish may have left beside it: its own
+// scratch file, or one with six letters after the name.
+void RemoveScratchOf(const std::vector<JournalEntry>& entries) {
+  constexpr qsizetype kLetters = 6;
+  const QMap<QString, QSet<QString>> folders = NamesByFolder(entries);
+  for (auto folder = folders.begin(); folder != folders.end(); ++folder) {
+    for (const QString& name : QDir(folder.key()).entryList(QDir::Files | QDir::Hidden)) {
+      const bool ownScratch = name.startsWith('.') && name.endsWith('~') && folder->contains(name.mid(1).chopped(1));
+      const bool savingScratch = name.size() > kLetters + 1 && name[name.size() - kLetters - 1] == '.' &&
+                                 folder->contains(name.chopped(kLetters + 1));
+      if (ownScratch || savingScratch) RemoveFile(JoinPath(folder.key(), name));
+    }
+  }
+}
+
+// Returns once the disk has the files as they have been put back.
+void FlushFoldersOf(const std::vector<JournalEntry>& entries) {
+  const QMap<QString, QSet<QString>> folders = NamesByFolder(entries);
+  for (auto folder = folders.begin(); folder != folders.end(); ++folder) {
+    if (!QFileInfo(folder.key()).isDir()) continue;
+    QStringList present;
+    for (const QString& name : *folder) {
+      if (QFileInfo(JoinPath(folder.key(), name)).isFile()) present.append(name);
+    }
+    FlushFolder(folder.key(), present);
+  }
+}
+
 // Puts back every entry, last first, and throws the first failure once all have been tried.
 void PutBackAll(Files& files, const std::vector<JournalEntry>& entries, qsizetype from = 0) {
   std::optional<RunError> failure;
@@ -116,7 +156,7 @@ void FlushBytesOf(QFile& file) {
 // The journal of one transaction, written ahead of each change, and the former bytes of the files it replaces.
 class Journal {
  public:
-  Journal(QString folder, int& begun) : folder_(std::move(folder)), begun_(begun) {}
+  Journal(Files& files, QString folder, int& begun) : files_(files), folder_(std::move(folder)), begun_(begun) {}
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
@@ -127,12 +167,16 @@ class Journal {
   QString Keep(const QString& path, bool asCopy = false) {
     Open();
     const QString kept = JoinPath(folder_, kPrefix + QString("%1-%2").arg(number_).arg(kept_.size() + 1));
+    WillChange(kept);
+    // A second name would also share the protection that the change lifts.
+    asCopy = asCopy || !QFileInfo(path).isWritable();
     std::error_code failure;
     if (!asCopy) {
       std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(), QFileInfo(kept).filesystemFilePath(),
                                         failure);
     }
     if (asCopy || failure) Copy(path, kept);  // also on another drive, or a file system without hard links
+    if (asCopy) QFile::setPermissions(kept, QFile::permissions(path));
     kept_.append(kept);
     namesToFlush_ = true;
     return kept;
@@ -147,7 +191,8 @@ class Journal {
       bytes += entry.Line();
       ends.push_back(End() + bytes.size());
     }
-    if (file_.write(bytes) != bytes.size()) {
+    WillChange(file_.fileName());
+    if (!WriteInHalves(bytes)) {
       const RunError error(file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file_.fileName());
       file_.resize(End());
       throw error;
@@ -169,6 +214,7 @@ class Journal {
   // Forgets the entries after the first `count`, which have been put back.
   void CutTo(qsizetype count) {
     if (count == static_cast<qsizetype>(entries_.size())) return;
+    WillChange(file_.fileName());
     entries_.resize(count);
     ends_.resize(count);
     if (!file_.resize(End())) throw RunError(kFileAccess, file_.fileName());
@@ -179,6 +225,7 @@ class Journal {
   void Remove() {
     if (!file_.isOpen()) return;
     file_.close();
+    WillChange(file_.fileName());
     if (!RemoveFile(file_.fileName()) && QFileInfo::exists(file_.fileName())) {
       throw RunError(kFileAccess, file_.fileName());
     }
@@ -189,7 +236,10 @@ class Journal {
       // The next start finds what is left.
       return;
     }
-    for (const QString& kept : std::exchange(kept_, {})) RemoveFile(kept);
+    for (const QString& kept : std::exchange(kept_, {})) {
+      WillChange(kept);
+      RemoveFile(kept);
+    }
   }
 
  private:
@@ -198,6 +248,7 @@ class Journal {
     for (;;) {
       number_ = ++begun_;
       file_.setFileName(JoinPath(folder_, kPrefix + QString::number(number_) + kJournalEnd));
+      WillChange(file_.fileName());
       if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
       if (!QFileInfo::exists(file_.fileName())) {
         throw RunError(QFileInfo(folder_).isDir() ? kPermissionDenied : kPathNotFound, file_.fileName());
@@ -208,6 +259,19 @@ class Journal {
     file_.close();
     QFile::remove(file_.fileName());
     throw RunError(kDiskFull, file_.fileName());
+  }
+
+  void WillChange(const QString& path) const {
+    if (files_.BeforeJournalChange) files_.BeforeJournalChange(path);
+  }
+
+  // With a hook, the first half reaches the file before it is called.
+  bool WriteInHalves(const QByteArray& bytes) {
+    if (!files_.MidWrite) return file_.write(bytes) == bytes.size();
+    const qsizetype half = bytes.size() / 2;
+    if (file_.write(bytes.first(half)) != half) return false;
+    files_.MidWrite(file_.fileName());
+    return file_.write(bytes.sliced(half)) == bytes.size() - half;
   }
 
   qint64 End() const { return ends_.empty() ? kHeader.size() : ends_.back(); }
@@ -227,6 +291,7 @@ class Journal {
     FlushBytesOf(to);
   }
 
+  Files& files_;
   QString folder_;
   int& begun_;
   int number_ = 0;
@@ -376,8 +441,8 @@ void Transaction::Note(const std::vector<JournalEntry>& entries, bool wait) {
 
 Journal& Transaction::JournalFor(const QString& resolved) {
   if (!journal_) {
-    journal_ = std::make_unique<Journal>(files_.JournalFolder().isEmpty() ? FolderOf(resolved) : files_.JournalFolder(),
-                                         files_.journalsBegun_);
+    journal_ = std::make_unique<Journal>(
+        files_, files_.JournalFolder().isEmpty() ? FolderOf(resolved) : files_.JournalFolder(), files_.journalsBegun_);
   }
   return *journal_;
 }
@@ -389,6 +454,10 @@ void PlayBackJournals(Files& files, const QString& folder) {
   for (const QString& name : names) {
     if (name.endsWith(kJournalEnd)) journals[name.mid(kPrefix.size()).chopped(kJournalEnd.size()).toInt()] = name;
   }
+  const auto remove = [&](const QString& path) {
+    if (files.BeforeJournalChange) files.BeforeJournalChange(path);
+    RemoveFile(path);
+  };
   for (const auto& [number, name] : journals) {
     QByteArray bytes = files.ReadBytes(JoinPath(folder, name));
     if (!bytes.startsWith(kHeader)) continue;  // the program died as it began the journal
@@ -399,9 +468,11 @@ void PlayBackJournals(Files& files, const QString& folder) {
       if (const auto entry = JournalEntry::FromLine(line)) entries.push_back(*entry);
     }
     PutBackAll(files, entries);
-    RemoveFile(JoinPath(folder, name));
+    RemoveScratchOf(entries);
+    FlushFoldersOf(entries);
+    remove(JoinPath(folder, name));
   }
-  for (const QString& name : names) RemoveFile(JoinPath(folder, name));
+  for (const QString& name : names) remove(JoinPath(folder, name));
 }
 
 }  // namespace lumbo

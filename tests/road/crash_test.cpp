@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int kEnded = 86;
 constexpr int kNotReached = 87;
+
+// A journal, what it keeps, or a file that was being written.
+const QRegularExpression kScratch(R"((^|/)(\.lumbo-[^/]*|\.[^/]*~|[^/]*\.[A-Za-z0-9]{6})$)");
 
 // Every change of these legs is tried.
 const QStringList kEveryChange{"step 0", "step 1", "step 2", "step 3", "re-check"};
@@ -65,7 +69,7 @@ bool Tried(const QString& leg) {
 std::vector<qsizetype> ChangesToTry(const Stretch& leg, bool every) {
   const qsizetype stride = every ? 1 : (kEveryChange.contains(leg.Name) ? 9 : 23);
   std::vector<qsizetype> changes;
-  for (qsizetype change = leg.Writes.size() - 1; change >= 0; change -= stride) changes.push_back(change);
+  for (qsizetype change = leg.Changes.size() - 1; change >= 0; change -= stride) changes.push_back(change);
   return changes;
 }
 
@@ -84,10 +88,12 @@ std::vector<qsizetype> ChangesToTry(const Stretch& leg, bool every) {
   desk.Disk.MidWrite = [&](const QString&) {
     if (hit) std::_Exit(kEnded);
   };
-  desk.Disk.BeforeChange = [&](const QString&) {
+  const auto change = [&](const QString&) {
     if (hit) std::_Exit(kEnded);
     hit = changes++ == at;
   };
+  desk.Disk.BeforeChange = change;
+  desk.Disk.BeforeJournalChange = change;
   try {
     leg->Work(desk);
   } catch (const std::logic_error&) {
@@ -112,7 +118,7 @@ int EndInOwnProcess(const QString& root, const QString& leg, qsizetype change) {
 
 void TryCrash(const Stretch& leg, qsizetype change) {
   SCOPED_TRACE(testing::Message() << qPrintable(leg.Name) << ", change " << change << " ("
-                                  << qPrintable(leg.Writes[change]) << ")");
+                                  << qPrintable(leg.Changes[change]) << ")");
   const QTemporaryDir root;
   {
     Desk desk(Desk::InFolder{root.path()});
@@ -123,6 +129,7 @@ void TryCrash(const Stretch& leg, qsizetype change) {
   Desk desk(Desk::InFolder{root.path()});
   try {
     Restart(desk);
+    EXPECT_THAT(desk.Snapshot().keys().filter(kScratch), IsEmpty());
     // One change of several files: it has been undone, or it was over.
     if (leg.Name == "re-check") {
       const FileSet now = desk.Snapshot();
@@ -154,7 +161,7 @@ TEST(Crash, AnyStepIsUndoneAndCanBeRepeated) {
     if (!Tried(leg.Name) || (!only.isEmpty() && !only.contains(leg.Name))) continue;
     const std::vector<qsizetype> changes = ChangesToTry(leg, every);
     for (const qsizetype change : changes) TryCrash(leg, change);
-    std::cout << qPrintable(leg.Name) << ": " << leg.Writes.size() << " changes, " << changes.size() << " crashes\n";
+    std::cout << qPrintable(leg.Name) << ": " << leg.Changes.size() << " changes, " << changes.size() << " crashes\n";
   }
 }
 

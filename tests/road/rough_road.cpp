@@ -62,7 +62,11 @@ Stretch WalkLeg(const Leg& leg, const FileSet& before) {
   Stretch stretch{leg, before};
   Desk desk;
   SetOut(desk, leg, before);
-  desk.Disk.BeforeChange = [&](const QString& path) { stretch.Writes.append(NameOf(path)); };
+  desk.Disk.BeforeChange = [&](const QString& path) {
+    stretch.Writes.append(NameOf(path));
+    stretch.Changes.append(NameOf(path));
+  };
+  desk.Disk.BeforeJournalChange = [&](const QString& path) { stretch.Changes.append(NameOf(path)); };
   leg.Work(desk);
   stretch.Said = TakeMessagesWithoutFolder(desk);
   SetRefusedLogsAside(desk);

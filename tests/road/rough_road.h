@@ -13,7 +13,8 @@ using FileSet = QMap<QString, QByteArray>;
 struct Stretch : Leg {
   FileSet Before;
   FileSet After;
-  QStringList Writes;  // the name of the file, for each change
+  QStringList Writes;   // the name of the file, for each change
+  QStringList Changes;  // the same, and also each change to a journal, in their order
   QStringList Said;
 };
 
