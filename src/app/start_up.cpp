@@ -3,6 +3,7 @@
 #include "app/month_choice.h"
 #include "common/failure.h"
 #include "common/text.h"
+#include "platform/transaction.h"
 
 namespace lumbo::app {
 namespace {
@@ -25,6 +26,9 @@ class StartUp {
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    // Before anything is read: what a change left half done when the program died is put back.
+    files_.KeepJournalsIn(folders_.ProgramDir());
+    AtLine(5, [&] { PlayBackJournals(files_, folders_.ProgramDir()); });
     report_.Online = ReadConnectionState(platform_.Internet);
     report_.ProductName = AtLine(10, [&] { return CheckOperatingSystem(platform_); });
     report_.ExcelProcessFound = platform_.Computer.IsExcelRunning();

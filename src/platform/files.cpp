@@ -13,8 +13,12 @@
 #include "platform/system_files.h"
 #include "platform/text_encoding.h"
 #include "platform/text_order.h"
+#include "platform/transaction.h"
 
 namespace lumbo {
+
+QString ScratchPath(const QString& path) { return JoinPath(FolderOf(path), '.' + NameOf(path) + '~'); }
+
 namespace {
 
 RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
@@ -43,11 +47,22 @@ void AllowReplacing(const QString& path) {
   if (file.isFile() && !file.isWritable()) QFile::setPermissions(path, file.permissions() | QFile::WriteOwner);
 }
 
+// False if not all were written. With a hook, the first half reaches the file before it is called.
+bool WriteInHalves(QFileDevice& file, const QByteArray& bytes, const QString& path,
+                   const std::function<void(const QString&)>& midWrite) {
+  if (!midWrite) return file.write(bytes) == bytes.size();
+  const qsizetype half = bytes.size() / 2;
+  if (file.write(bytes.first(half)) != half || !file.flush()) return false;
+  midWrite(path);
+  return file.write(bytes.sliced(half)) == bytes.size() - half;
+}
+
 // Like QSaveFile, it lets the name appear only when the file is complete.
-void CreateWithoutWaiting(const QString& path, const QByteArray& bytes) {
-  QFile file(JoinPath(FolderOf(path), '.' + NameOf(path) + '~'));
+void CreateWithoutWaiting(const QString& path, const QByteArray& bytes,
+                          const std::function<bool(QFileDevice&, const QByteArray&)>& write) {
+  QFile file(ScratchPath(path));
   Open(file, QIODevice::WriteOnly);
-  if (file.write(bytes) == bytes.size() && file.flush() && file.rename(path)) return;
+  if (write(file, bytes) && file.flush() && file.rename(path)) return;
   const int number = CannotWrite(file).Number;
   file.remove();
   throw RunError(number, path);
@@ -127,14 +142,17 @@ std::optional<QStringList> Files::ReadLinesIfPresent(const QString& path) {
 
 void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   Change(path, [&](const QString& resolved) {
+    const auto write = [&](QFileDevice& file, const QByteArray& whole) {
+      return WriteInHalves(file, whole, resolved, MidWrite);
+    };
     if (kCanFlushLater && flush == Flush::Later && !QFileInfo::exists(resolved)) {
-      return CreateWithoutWaiting(resolved, bytes);
+      return CreateWithoutWaiting(resolved, bytes, write);
     }
     AllowReplacing(resolved);
     const FileHolder predecessor(resolved);
     QSaveFile file(resolved);
     Open(file, QIODevice::WriteOnly);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) throw CannotWrite(file);
+    if (!write(file, bytes) || !file.flush() || !file.commit()) throw CannotWrite(file);
   });
 }
 
@@ -176,13 +194,20 @@ void Files::FlushToDisk(const QStringList& paths) {
 }
 
 void Files::AppendLines(const QString& path, const QStringList& lines) {
+  // Against a crash only: a power cut may still leave half a line, as it may in a file that another program appends to.
+  Transaction alone(*this, Transaction::Guard::AgainstCrash);
+  alone.AppendLines(path, lines);
+  alone.Commit();
+}
+
+void Files::AppendInPlace(const QString& path, const QStringList& lines) {
   Change(path, [&](const QString& resolved) {
     QFile file(resolved);
     Open(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (lines.isEmpty()) return;
     const qint64 oldSize = file.size();
     const QByteArray bytes = EncodeLines(EndsInOpenLine(file) ? QStringList{""} + lines : lines);
-    if (file.write(bytes) == bytes.size()) return;
+    if (WriteInHalves(file, bytes, resolved, MidWrite)) return;
     const bool diskFull = CannotWrite(file).Number == kDiskFull;
     file.resize(oldSize);
     throw RunError(diskFull ? kDiskFull : kFileAccess, resolved);

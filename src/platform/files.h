@@ -26,6 +26,9 @@ struct FileStamp {
 // must end, and holds for new files only: a file's predecessor is never put at risk.
 enum class Flush { AtOnce, Later };
 
+// Where a new file written with Flush::Later lies until it is complete.
+QString ScratchPath(const QString& path);
+
 // Every file operation of the program. Names and patterns match without regard to case. A failure throws RunError and
 // leaves the file as it was. To change several files together, see Transaction.
 class Files {
@@ -59,7 +62,8 @@ class Files {
   // their folders.
   void FlushToDisk(const QStringList& paths);
 
-  // Creates a missing file, and first ends a last line that a hand edit left open.
+  // Creates a missing file, and first ends a last line that a hand edit left open. If the program dies in the middle,
+  // the next start takes the half-written lines out again.
   void AppendLines(const QString& path, const QStringList& lines);
   void Truncate(const QString& path, qint64 size);
 
@@ -72,14 +76,30 @@ class Files {
   void SetReadOnly(const QString& path);
   bool IsReadOnly(const QString& path);
 
+  // Where transactions write their journals. Unless it is set, each writes beside the first file that it changes.
+  void KeepJournalsIn(const QString& folder) { journals_ = folder; }
+  const QString& JournalFolder() const { return journals_; }
+
   // Called with the path before every change. Tests watch the changes here, and throw to make one fail.
   std::function<void(const QString& path)> BeforeChange;
+  // Called with the path when half of the bytes of a write or an append are written, so that tests can stop the
+  // program there as a power cut would.
+  std::function<void(const QString& path)> MidWrite;
+  // Called with the path before each change that a transaction makes to its journal or to the former bytes that it
+  // keeps, so that tests can stop the program there too.
+  std::function<void(const QString& path)> BeforeJournalChange;
 
  private:
+  friend class Transaction;
+
+  // AppendLines without its own journal.
+  void AppendInPlace(const QString& path, const QStringList& lines);
   void Change(const QString& path, const std::function<void(const QString& resolved)>& change);
 
   FolderIndex index_;
   QHash<QString, qint64> ownChanges_;
+  QString journals_;
+  int journalsBegun_ = 0;  // so that a later journal has a higher number
 };
 
 }  // namespace lumbo

@@ -46,6 +46,11 @@ void FlushFolder(const QString& folder, const QStringList& names) {
   FlushWith(::fsync, folder);
 }
 
+void FlushFile(QFile& file) {
+  if (::fdatasync(file.handle()) == 0 || errno == EINVAL) return;
+  throw RunError(errno == ENOSPC || errno == EDQUOT ? kDiskFull : kFileAccess, file.fileName());
+}
+
 bool RemoveFile(const QString& path) {
   const FileHolder holder(path);
   return QFile::remove(path);
@@ -64,6 +69,8 @@ FileHolder::~FileHolder() {
 #else
 
 void lumbo::FlushFolder(const QString& /*folder*/, const QStringList& /*names*/) {}
+
+void lumbo::FlushFile(QFile& /*file*/) {}
 
 bool lumbo::RemoveFile(const QString& path) { return QFile::remove(path); }
 

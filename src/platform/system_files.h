@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QStringList>
 
 // What Files needs of the system beyond Qt, so that a batch of logs does not wait for the disk a thousand times.
@@ -14,6 +15,9 @@ inline constexpr bool kCanFlushLater = false;
 
 // Returns once the disk has these files of the folder, under their names. Throws RunError.
 void FlushFolder(const QString& folder, const QStringList& names);
+
+// Returns once the disk has the bytes written to the open file. Throws RunError.
+void FlushFile(QFile& file);
 
 // Whether the file has gone. Its space may be freed a moment later.
 bool RemoveFile(const QString& path);

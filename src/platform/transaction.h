@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/files.h"
@@ -13,10 +16,19 @@ struct Stretch {
   qsizetype Size;
 };
 
-// A change to several files that is all or nothing: unless Commit is reached, the destructor puts every file back.
+class Journal;
+struct JournalEntry;
+
+// A change to several files that is all or nothing, also when the program dies or the power fails. Before each change
+// its journal says how to put the file back (its former bytes, kept under another name, its former length, or the move
+// to undo), and the disk has that before the change begins. Commit removes the journal. Unless Commit is reached, the
+// destructor puts every file back; after a crash, PlayBackJournals does so at the next start.
 class Transaction {
  public:
-  explicit Transaction(Files& files) : files_(files) {}
+  // Against a crash only, the journal does not wait for the disk; it still leaves every file whole or as it was.
+  enum class Guard { AgainstPowerCut, AgainstCrash };
+
+  explicit Transaction(Files& files, Guard guard = Guard::AgainstPowerCut);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
@@ -25,24 +37,47 @@ class Transaction {
   void WriteLines(const QString& path, const QStringList& lines);
   // Costs the same however long the file has grown.
   void AppendLines(const QString& path, const QStringList& lines);
-  // Takes out the stretches that `find` names, in rising order, in the file's bytes. Only they are held for putting
-  // back, not the whole file. False if there is no such file.
+  // Takes out the stretches that `find` names, in rising order, in the file's bytes. False if there is no such file.
   bool Cut(const QString& path, const std::function<std::vector<Stretch>(const QByteArray&)>& find);
   void Copy(const QString& from, const QString& to);
   void Move(const QString& from, const QString& to);
   void Remove(const QString& path);
+  // Waits for the disk once for all of them.
+  void Remove(const QStringList& paths);
 
-  // First waits until the disk has whatever was written with Flush::Later, which may fail.
+  // Keeps a copy of the file as it is now, or knows that it is missing, so that it is put back as it is, whoever
+  // changes it meanwhile and however.
+  void Hold(const QString& path);
+
+  // Returns once the disk has whatever was written with Flush::Later. Throws RunError.
+  void WaitForDisk();
+  // First waits for the disk.
   void Commit();
 
- private:
-  using Undo = std::function<void()>;
+  // How far the changes have gone, and putting back every change made since then. Throws RunError if a file cannot be
+  // put back; it is tried again with the rest.
+  qsizetype Mark() const;
+  void PutBackTo(qsizetype mark);
 
-  Undo Restoring(const QString& path);
+ private:
+  enum class Held { Whole, Length };
+
+  // What the journal must say to put back the whole file, unless it says so already.
+  std::vector<JournalEntry> HoldingWhole(const QString& resolved);
+  // Returns once the disk has the entries, or else before the next wait.
+  void Note(const std::vector<JournalEntry>& entries, bool wait = true);
+  Journal& JournalFor(const QString& resolved);
 
   Files& files_;
-  std::vector<Undo> undo_;
+  const Guard guard_;
+  std::unique_ptr<Journal> journal_;
+  QHash<QString, Held> held_;
   QStringList unflushed_;
 };
+
+// Puts back the files of every change that the program left unfinished when it died, by the journals in the folder,
+// and removes the journals and what they kept. Throws RunError if a file cannot be put back: its journal stays for the
+// next try.
+void PlayBackJournals(Files& files, const QString& folder);
 
 }  // namespace lumbo

@@ -52,7 +52,8 @@ std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree
     HandOver run(platform.Disk, folders, targetDir);
     gather(run);
     for (const Log& log : run.accepted_) AtLine(kTestingTarget, [&] { run.HandOn(log); });
-    AtLine(kCopying, [&] { run.changes_.Commit(); });
+    AtLine(kCopying, [&] { run.changes_->WaitForDisk(); });
+    run.report_.Spent.Carry(std::move(run.changes_));
     return std::move(run.report_);
   } catch (const RunError& error) {
     ReportFailure(platform.Operator, error);
@@ -61,7 +62,7 @@ std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree
 }
 
 HandOver::HandOver(Files& disk, const FolderTree& folders, QString targetDir)
-    : disk_(disk), folders_(folders), targetDir_(std::move(targetDir)), changes_(disk) {}
+    : disk_(disk), folders_(folders), targetDir_(std::move(targetDir)), changes_(std::make_unique<Transaction>(disk)) {}
 
 void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines) {
   report_.Spent.Add(disk_, path);
@@ -117,7 +118,7 @@ void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
 // Gives the name that the file got.
 QString HandOver::Place(const QString& path, const QByteArray& bytes) {
   const QString free = FreePath(disk_, path, bytes);
-  changes_.WriteBytes(free, bytes, Flush::Later);
+  changes_->WriteBytes(free, bytes, Flush::Later);
   return NameOf(free);
 }
 

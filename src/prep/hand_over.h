@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/folder_tree.h"
@@ -44,7 +45,7 @@ class HandOver {
   void ListProblem(const QString& name) { report_.Problems.append(name); }
 
   // For the run's other changes, which are undone with it.
-  Transaction& Changes() { return changes_; }
+  Transaction& Changes() { return *changes_; }
 
  private:
   struct Log {
@@ -63,7 +64,7 @@ class HandOver {
   Files& disk_;
   const FolderTree& folders_;
   const QString targetDir_;
-  Transaction changes_;
+  std::unique_ptr<Transaction> changes_;
   QSet<QString> names_;
   std::vector<Log> accepted_;
   HandOverReport report_;

@@ -37,7 +37,7 @@ void Refuse(Platform& platform, const FolderTree& folders, const QString& path, 
 RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, const QStringList& names,
                              const Progress& progress) {
   RecomputeReport report{RecomputeReport::Outcome::Done};
-  Transaction changes(platform.Disk);
+  auto changes = std::make_unique<Transaction>(platform.Disk);
   for (qsizetype position = 0; position < names.size(); ++position) {
     progress(position, names.size());
     const QString& name = names[position];
@@ -50,10 +50,11 @@ RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, cons
     AtLine(kCreatingTarget, [&] {
       // Two sources whose names differ only in letter case would share a target.
       const QByteArray bytes = EncodeLines(log.Lines);
-      changes.WriteBytes(FreePath(platform.Disk, JoinPath(folders.RecomputedDir(), name), bytes), bytes, Flush::Later);
+      changes->WriteBytes(FreePath(platform.Disk, JoinPath(folders.RecomputedDir(), name), bytes), bytes, Flush::Later);
     });
   }
-  AtLine(kCreatingTarget, [&] { changes.Commit(); });
+  AtLine(kCreatingTarget, [&] { changes->WaitForDisk(); });
+  report.Spent.Carry(std::move(changes));
   return report;
 }
 

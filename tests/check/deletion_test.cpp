@@ -171,7 +171,8 @@ TEST_F(LogDeletion, OneThatCouldNotBePutBackCanBeRepeated) {
   desk.Start();
   OpenRanking();
   Arm();
-  EXPECT_THAT(Delete(1), ElementsAre(HasText("NON è stato trovato il log")));
+  // The start has put back what the failed deletion left: it is repeated as if it had never been tried.
+  EXPECT_THAT(Delete(1), IsEmpty());
   EXPECT_THAT(desk.ReadLines(k2EU + "2EUsomma_qso.slx"), ElementsAre(HasText("Q1AAA       ;")));
   EXPECT_THAT(desk.List(kInbox), SizeIs(1));
 }

@@ -40,6 +40,15 @@ Leg Deletion(const generator::BandMonth& band) {
   return {"deletion", "controlla_locatori", work};
 }
 
+}  // namespace
+
+generator::Month RoughMonth(const std::vector<generator::Band>& bands) {
+  return generator::Generate({.Bands = bands,
+                              .LogsPerBand = 4,
+                              .QsosPerLog = 6,
+                              .Errors = {.WrongLocators = 1, .WrongTimes = 1, .MiscopiedCalls = 1, .NotInLog = 1}});
+}
+
 std::vector<Leg> RoughRoadOf(const generator::Month& month) {
   std::vector<Leg> road = RoadOf(month);
   const auto insertion = std::find_if(road.begin(), road.end(), [](const Leg& leg) { return leg.Name == "step 3"; });
@@ -49,26 +58,27 @@ std::vector<Leg> RoughRoadOf(const generator::Month& month) {
   return road;
 }
 
-}  // namespace
+Stretch WalkLeg(const Leg& leg, const FileSet& before) {
+  Stretch stretch{leg, before};
+  Desk desk;
+  SetOut(desk, leg, before);
+  desk.Disk.BeforeChange = [&](const QString& path) {
+    stretch.Writes.append(NameOf(path));
+    stretch.Changes.append(NameOf(path));
+  };
+  desk.Disk.BeforeJournalChange = [&](const QString& path) { stretch.Changes.append(NameOf(path)); };
+  leg.Work(desk);
+  stretch.Said = TakeMessagesWithoutFolder(desk);
+  SetRefusedLogsAside(desk);
+  stretch.After = desk.Snapshot();
+  return stretch;
+}
 
 std::vector<Stretch> WalkRoughRoad(const std::vector<generator::Band>& bands) {
-  const generator::Month month =
-      generator::Generate({.Bands = bands,
-                           .LogsPerBand = 4,
-                           .QsosPerLog = 6,
-                           .Errors = {.WrongLocators = 1, .WrongTimes = 1, .MiscopiedCalls = 1, .NotInLog = 1}});
+  const generator::Month month = RoughMonth(bands);
   std::vector<Stretch> road;
   FileSet files = RoughInputs(month);
-  for (const Leg& leg : RoughRoadOf(month)) {
-    Stretch& stretch = road.emplace_back(Stretch{leg, files});
-    Desk desk;
-    SetOut(desk, leg, files);
-    desk.Disk.BeforeChange = [&](const QString& path) { stretch.Writes.append(NameOf(path)); };
-    leg.Work(desk);
-    stretch.Said = TakeMessagesWithoutFolder(desk);
-    SetRefusedLogsAside(desk);
-    files = stretch.After = desk.Snapshot();
-  }
+  for (const Leg& leg : RoughRoadOf(month)) files = road.emplace_back(WalkLeg(leg, files)).After;
   return road;
 }
 

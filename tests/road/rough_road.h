@@ -13,10 +13,16 @@ using FileSet = QMap<QString, QByteArray>;
 struct Stretch : Leg {
   FileSet Before;
   FileSet After;
-  QStringList Writes;  // the name of the file, for each change
+  QStringList Writes;   // the name of the file, for each change
+  QStringList Changes;  // the same, and also each change to a journal, in their order
   QStringList Said;
 };
 
+generator::Month RoughMonth(const std::vector<generator::Band>& bands);
+std::vector<Leg> RoughRoadOf(const generator::Month& month);
+// The leg as it goes undisturbed from these files.
+Stretch WalkLeg(const Leg& leg, const FileSet& before);
+// Each leg of the road of the month, as it goes undisturbed.
 std::vector<Stretch> WalkRoughRoad(const std::vector<generator::Band>& bands);
 
 void PutFiles(Desk& desk, const FileSet& files);

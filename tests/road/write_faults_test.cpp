@@ -1,12 +1,8 @@
-#include <QRegularExpression>
-#include <QSet>
-#include <QtEndian>
-
 #include <array>
 #include <iostream>
 
-#include "common/ranking_row.h"
 #include "road/rough_road.h"
+#include "road/same_files.h"
 #include "support/testing.h"
 
 // Makes one write of the road fail at a time. A plain run tries a sample. LUMBO_FAULTS=61,70,75 tries every write of
@@ -23,73 +19,6 @@ struct Fault {
   int Number;
   Reaction Then;
 };
-
-// The names and checksums of a workbook's parts, but for the one that holds the time of saving.
-QByteArray PartsOfWorkbook(const QByteArray& zip) {
-  constexpr qsizetype kChecksum = 16, kNameLength = 28, kName = 46;
-  const QByteArray entryMark = "PK\1\2";
-  QByteArray parts;
-  for (qsizetype entry = zip.indexOf(entryMark); entry >= 0; entry = zip.indexOf(entryMark, entry + 1)) {
-    const QByteArray name = zip.mid(entry + kName, qFromLittleEndian<quint16>(zip.constData() + entry + kNameLength));
-    if (name != "docProps/core.xml") parts += name + ' ' + zip.mid(entry + kChecksum, 4).toHex() + '\n';
-  }
-  return parts;
-}
-
-// The order among equal final scores follows from the order before, which a first scoring has changed.
-QString WithTiesInOrder(QStringList rows) {
-  const auto scoreOf = [](const QString& row) { return TrimmedField(row, ranking_row::kFinalScore); };
-  for (auto first = rows.begin(); first != rows.end();) {
-    const QString score = scoreOf(*first);
-    const auto end = std::find_if(first, rows.end(), [&](const QString& row) { return scoreOf(row) != score; });
-    if (!score.isEmpty()) std::sort(first, end);
-    first = end;
-  }
-  return rows.join('\n');
-}
-
-// What must not depend on how often a step was tried, or when.
-QString Essence(const QString& path, const QByteArray& bytes) {
-  static const QRegularExpression kMoment(R"(\(D:[^)]*\)|Date="[^"]*")");
-  // Converting, reading or checking a log once more adds its lines to these once more.
-  static const QRegularExpression kJournal(R"((\.err|Contest Team\.txt|tempi\.txt|non validi\.txt)$)");
-  if (path.endsWith(".xlsx")) return PartsOfWorkbook(bytes);
-  QString text = QString::fromLatin1(bytes);
-  if (path.endsWith(".pdf")) return text.remove(kMoment);
-  if (path.endsWith(".cla")) return WithTiesInOrder(text.split("\r\n"));
-  if (!path.contains(kJournal)) return text;
-  QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
-  lines.removeDuplicates();
-  return lines.join('\n');
-}
-
-// What a failed export had built, the ranking as the last scoring found it, and the logs that the last run refused.
-bool TellsOfAnAttempt(const QString& path) {
-  return path.startsWith("FILE_ ERRORE_Non_terminato_") || path.endsWith(".org") || path.endsWith("non_corretti.dat");
-}
-
-void ExpectSameFiles(const FileSet& files, const FileSet& due) {
-  QStringList paths = files.keys() + due.keys();
-  paths.removeDuplicates();
-  paths.removeIf(TellsOfAnAttempt);
-  QStringList differing;
-  for (const QString& path : paths) {
-    if (files.contains(path) != due.contains(path) || Essence(path, files[path]) != Essence(path, due[path])) {
-      differing.append(path);
-    }
-  }
-  EXPECT_THAT(differing, IsEmpty());
-}
-
-// The station and the day of every EDI log, wherever it lies.
-QSet<QString> LogsIn(const FileSet& files) {
-  static const QRegularExpression kIdentity(R"(TDate=.*\nPCall=.*)");
-  QSet<QString> logs;
-  for (const QByteArray& bytes : files) {
-    if (bytes.startsWith("[REG1TEST")) logs.insert(kIdentity.match(QString::fromLatin1(bytes)).captured());
-  }
-  return logs;
-}
 
 // One leg, with all that its files hold at any moment when the operator has the program's ear.
 class Trial {
@@ -178,6 +107,8 @@ class Trial {
   void ExpectNothingLost(const FileSet& files) const {
     EXPECT_TRUE(LogsIn(files).contains(LogsIn(leg_.Before))) << "a log is lost";
     for (auto file = files.begin(); file != files.end(); ++file) {
+      // A change that is still open keeps its journal until it is done with.
+      if (IsJournal(file.key())) continue;
       EXPECT_TRUE(TellsOfAnAttempt(file.key()) || wholeFiles_[file.key()].contains(Essence(file.key(), file.value())))
           << qPrintable(file.key()) << " is half written";
     }

@@ -70,15 +70,20 @@ QPoint RowCentre(QAbstractItemView* list, int row) {
 
 }  // namespace
 
-Desk::Desk(const QString& depositRoot)
-    : Services{.Disk = Disk,
+Desk::Desk(const QString& depositRoot) : Desk(InFolder{}, depositRoot) {}
+
+Desk::Desk(InFolder folder) : Desk(folder, {}) {}
+
+Desk::Desk(const InFolder& folder, const QString& depositRoot)
+    : root_(folder.Root.isEmpty() ? temporary_.emplace().path() : folder.Root),
+      Services{.Disk = Disk,
                .Operator = Operator,
                .Time = Time,
                .Internet = Internet,
                .Computer = Computer,
-               .Config = ReadSettings(root_.path()),
+               .Config = ReadSettings(root_),
                .EndProgram = [this] { ended_ = true; }},
-      Folders(root_.filePath("program"), depositRoot.isEmpty() ? root_.filePath("deposit") : depositRoot) {
+      Folders(JoinPath(root_, "program"), depositRoot.isEmpty() ? JoinPath(root_, "deposit") : depositRoot) {
   Services.Config.DepositRoot = FolderOf(Folders.DepositDir({}));
   WriteLines(Folders.ProbeFile(), {});
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "common/folder_tree.h"
@@ -28,6 +29,12 @@ class Desk {
  public:
   // Several desks may share one deposit; by default each has its own.
   explicit Desk(const QString& depositRoot = {});
+  // A desk whose program folder and deposit lie in this folder, which outlives it, so that another process or desk
+  // can take up the work there.
+  struct InFolder {
+    QString Root;
+  };
+  explicit Desk(InFolder folder);
   ~Desk();
 
   // Starts (or restarts) the program, as far as it goes by itself: normally to the month window.
@@ -89,10 +96,12 @@ class Desk {
   QMap<QString, QByteArray> Snapshot() const;
 
  private:
+  Desk(const InFolder& folder, const QString& depositRoot);
   QObject* FindObject(const QString& name) const;
   void SetUpMonth(const QString& month);
 
-  QTemporaryDir root_;
+  std::optional<QTemporaryDir> temporary_;
+  QString root_;
 
  public:
   Files Disk;

@@ -112,6 +112,7 @@ ErrorRecorder::ErrorRecorder(Platform& platform, const Contest& contest, logs::S
       month_(contest.ContestMonth),
       station_(std::move(station)),
       reportFile_(contest.ErrorReportFile(station_.Band, station_.Call)),
+      rankingFile_(contest.RankingFile(station_.Band)),
       wasChecked_(ranking_row::IsChecked(rankingRow)),
       tally_(rankingRow) {}
 
@@ -127,11 +128,16 @@ bool ErrorRecorder::StartReport() {
                                                  "Verifica errori")) {
     return false;
   }
+  if (wasChecked_) {
+    AtLine(5, [&] {
+      recheck_.emplace(platform_.Disk);
+      for (const QString& path : {reportFile_, rankingFile_, rankingFile_ + "_scorta"}) recheck_->Hold(path);
+    });
+  }
   if (const QStringList header = HeaderOf(lines); header != lines) {
     AtLine(wasChecked_ ? 5 : 3, [&] { platform_.Disk.WriteLines(reportFile_, header); });
   }
   if (wasChecked_) {
-    earlierReport_ = lines;
     platform_.Operator.Tell(
         " A T T E N Z I O N E  il report degli errori è stato cancellato e \r"
         " non verrà registrato se non si porta a termine il controllo.\r"
@@ -141,7 +147,15 @@ bool ErrorRecorder::StartReport() {
 }
 
 void ErrorRecorder::RestoreReport() {
-  if (earlierReport_) platform_.Disk.WriteLines(reportFile_, *earlierReport_);
+  if (!recheck_) return;
+  recheck_->PutBackTo(0);
+  recheck_.reset();
+}
+
+void ErrorRecorder::RowSaved() {
+  if (!recheck_) return;
+  recheck_->Commit();
+  recheck_.reset();
 }
 
 ErrorRecorder::Outcome ErrorRecorder::record_error_decision(Decision decision, const DecidedQso& qso,

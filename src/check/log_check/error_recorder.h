@@ -9,6 +9,7 @@
 #include "common/contest.h"
 #include "logs/stores.h"
 #include "platform/platform.h"
+#include "platform/transaction.h"
 
 namespace lumbo::check {
 
@@ -51,6 +52,8 @@ class ErrorRecorder {
   bool StartReport();
   // Gives a log that was checked before its records back, since its row stays as it was.
   void RestoreReport();
+  // The log's row is in the ranking's file: the report stands as it has been written.
+  void RowSaved();
 
   // Refuses a second penalty for a call. A decision counts only once its record is written; a failure is reported.
   Outcome record_error_decision(Decision decision, const DecidedQso& qso, const ValueStep& values);
@@ -62,8 +65,11 @@ class ErrorRecorder {
   QString month_;
   logs::Station station_;
   QString reportFile_;
+  QString rankingFile_;
   bool wasChecked_;
-  std::optional<QStringList> earlierReport_;
+  // For a log that was checked before, the report, the ranking and its backup stay as they were until the new row is
+  // saved, also if the program dies in between.
+  std::optional<Transaction> recheck_;
   Tally tally_;
   QSet<QString> penalised_;
   QSet<QString> markedUnique_;

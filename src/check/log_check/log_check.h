@@ -58,6 +58,8 @@ class LogCheck {
   void Skip();
   // Gives up the check without a row. A log that was checked before gets its error report back.
   void Abandon();
+  // The row is in the ranking's file.
+  void RowSaved() { recorder_.RowSaved(); }
 
   Stage CurrentStage() const { return stage_; }
   const logs::Station& Station() const { return station_; }

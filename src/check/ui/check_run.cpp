@@ -19,7 +19,10 @@ CheckRun::CheckRun(Platform& platform, Contest& contest, FT8_02_Controlli& windo
   files_.OnReading = std::bind_front(&CheckRun::ShowWait, this);
   connect(&window, &FT8_02_Controlli::CheckDropped, this, &CheckRun::Drop);
   connect(&window, &FT8_02_Controlli::CheckClosed, this, [this] { unsaved_ = Close(); });
-  connect(&window, &FT8_02_Controlli::RankingSaved, this, [this] { unsaved_.reset(); });
+  connect(&window, &FT8_02_Controlli::RankingSaved, this, [this] {
+    if (unsaved_) Attempt(platform_.Operator, AuthorTag("  29"), [&] { unsaved_->RowSaved(); });
+    unsaved_.reset();
+  });
   connect(&window, &FT8_02_Controlli::ResetAnswered, this,
           [this](int code) { locatorPanel_->Times().ShowMessage(QString::number(code)); });
 

@@ -166,7 +166,10 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
   const bool replaces = files.Exists(copy);
   if (replaces && !platform.Operator.Confirm(question, " Sostituisci file", choices)) return false;
   try {
-    files.Copy(source, copy);
+    // With a journal, the next start clears away what a copy cut short by a crash has left in the deposit.
+    Transaction change(files);
+    change.Copy(source, copy);
+    change.Commit();
   } catch (const RunError&) {
     if (replaces) files.SetReadOnly(copy);  // the attempt may have lifted its protection
     throw;

@@ -1,0 +1,169 @@
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "common/text.h"
+#include "road/same_files.h"
+#include "support/check_steps.h"
+#include "support/testing.h"
+
+// Ends the program as a power cut would, at one change to a file after another: a process of its own works a leg of
+// the road and dies in the middle of the change, where no destructor runs and nothing is flushed. The program is then
+// started again in the same folder, the step is repeated, and it must end as if it had run once. A plain run tries a
+// sample; LUMBO_CRASHES=all tries every change.
+namespace lumbo::test {
+namespace {
+
+constexpr int kEnded = 86;
+constexpr int kNotReached = 87;
+
+// A journal, what it keeps, or a file that was being written.
+const QRegularExpression kScratch(R"((^|/)(\.lumbo-[^/]*|\.[^/]*~|[^/]*\.[A-Za-z0-9]{6})$)");
+
+// Every change of these legs is tried.
+const QStringList kEveryChange{"step 0", "step 1", "step 2", "step 3", "re-check"};
+// And a sample of these, by the beginning of their names.
+const QStringList kSampled{"deletion", "step 3 again", "step 4", "step 5", "step 7", "step 8"};
+
+// The first log with an error is checked once more, after the check of its band: its report is cut back to the header
+// and written again, and must agree with its ranking row whenever the program dies.
+Leg Recheck(const generator::BandMonth& band) {
+  const auto work = [category = CategoryOf(band), call = band.Errors.front().Owner,
+                     confirms = PlantedIn(band)](Desk& desk) {
+    OpenBand(desk, category);
+    const QStringList rows = desk.Rows("listacall_banda");
+    desk.Operator.Answers = {Answer::Yes, Answer::Yes};  // to begin, and to check it again
+    desk.DoubleClickRow("listacall_banda", static_cast<int>(rows.indexOf(rows.filter(Fit(call, 12)).first())));
+    AnswerFindings(desk, confirms);
+    desk.Click("torna_menu");
+  };
+  return {"re-check", "controlla_locatori", work};
+}
+
+// The road, and the re-check after the check of the band.
+std::vector<Leg> CrashRoad(const generator::Month& month) {
+  std::vector<Leg> road = RoughRoadOf(month);
+  road.push_back(Recheck(month.Bands.front()));
+  return road;
+}
+
+std::vector<Stretch> WalkCrashRoad() {
+  const generator::Month month = RoughMonth({generator::Band::Mhz144});
+  std::vector<Stretch> road = WalkRoughRoad({generator::Band::Mhz144});
+  const auto checked =
+      std::find_if(road.begin(), road.end(), [](const Stretch& leg) { return leg.Name == "step 4 2EU"; });
+  road.push_back(WalkLeg(Recheck(month.Bands.front()), checked->After));
+  return road;
+}
+
+bool Tried(const QString& leg) {
+  return kEveryChange.contains(leg) ||
+         std::any_of(kSampled.begin(), kSampled.end(), [&](const QString& name) { return leg.startsWith(name); });
+}
+
+// Which changes of the leg are tried; the last is where there is most to undo.
+std::vector<qsizetype> ChangesToTry(const Stretch& leg, bool every) {
+  const qsizetype stride = every ? 1 : (kEveryChange.contains(leg.Name) ? 9 : 23);
+  std::vector<qsizetype> changes;
+  for (qsizetype change = leg.Changes.size() - 1; change >= 0; change -= stride) changes.push_back(change);
+  return changes;
+}
+
+// Works the leg in this process until the change: if it writes, half of it is written first; otherwise it is made
+// and the process ends before the next one.
+[[noreturn]] void WorkUntilEnded(const QString& root, const QString& name, qsizetype at) {
+  const generator::Month month = RoughMonth({generator::Band::Mhz144});
+  const std::vector<Leg> road = CrashRoad(month);
+  const auto leg = std::find_if(road.begin(), road.end(), [&](const Leg& each) { return each.Name == name; });
+  if (leg == road.end()) std::_Exit(1);
+  Desk desk(Desk::InFolder{root});
+  if (!leg->MenuItem.isEmpty()) Restart(desk);
+  desk.TakeMessages();
+  qsizetype changes = 0;
+  bool hit = false;
+  desk.Disk.MidWrite = [&](const QString&) {
+    if (hit) std::_Exit(kEnded);
+  };
+  const auto change = [&](const QString&) {
+    if (hit) std::_Exit(kEnded);
+    hit = changes++ == at;
+  };
+  desk.Disk.BeforeChange = change;
+  desk.Disk.BeforeJournalChange = change;
+  try {
+    leg->Work(desk);
+  } catch (const std::logic_error&) {
+    // The program has stopped the operator; the undisturbed leg does not.
+  }
+  std::_Exit(hit ? kEnded : kNotReached);
+}
+
+int EndInOwnProcess(const QString& root, const QString& leg, qsizetype change) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LUMBO_CRASH_ROOT", root);
+  environment.insert("LUMBO_CRASH_LEG", leg);
+  environment.insert("LUMBO_CRASH_AT", QString::number(change));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setStandardOutputFile(QProcess::nullDevice());
+  child.setStandardErrorFile(QProcess::nullDevice());
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Crash.OneLegInAProcessOfItsOwn"});
+  if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) return -1;
+  return child.exitCode();
+}
+
+void TryCrash(const Stretch& leg, qsizetype change) {
+  SCOPED_TRACE(testing::Message() << qPrintable(leg.Name) << ", change " << change << " ("
+                                  << qPrintable(leg.Changes[change]) << ")");
+  const QTemporaryDir root;
+  {
+    Desk desk(Desk::InFolder{root.path()});
+    PutFiles(desk, leg.Before);
+  }
+  ASSERT_EQ(EndInOwnProcess(root.path(), leg.Name, change), kEnded);
+
+  Desk desk(Desk::InFolder{root.path()});
+  try {
+    Restart(desk);
+    EXPECT_THAT(desk.Snapshot().keys().filter(kScratch), IsEmpty());
+    // One change of several files: it has been undone, or it was over.
+    if (leg.Name == "re-check") {
+      const FileSet now = desk.Snapshot();
+      EXPECT_TRUE(DifferingFiles(now, leg.Before).isEmpty() || DifferingFiles(now, leg.After).isEmpty())
+          << qPrintable(DifferingFiles(now, leg.Before).join(", "));
+    }
+    const bool done = !desk.IsEnabled(leg.MenuItem) || (leg.MenuItem == "Rinomina_ita" && desk.IsTicked(leg.MenuItem));
+    if (!done) {
+      desk.Operator.StandingAnswer = Answer::Yes;
+      leg.Work(desk);
+    }
+  } catch (const std::logic_error& refusal) {
+    FAIL() << refusal.what() << " after: " << qPrintable(desk.LastMessage());
+  }
+  SetRefusedLogsAside(desk);
+  ExpectSameFiles(desk.Snapshot(), leg.After);
+}
+
+TEST(Crash, OneLegInAProcessOfItsOwn) {
+  const QString root = qEnvironmentVariable("LUMBO_CRASH_ROOT");
+  if (root.isEmpty()) GTEST_SKIP() << "run by the test below";
+  WorkUntilEnded(root, qEnvironmentVariable("LUMBO_CRASH_LEG"), qEnvironmentVariable("LUMBO_CRASH_AT").toLongLong());
+}
+
+TEST(Crash, AnyStepIsUndoneAndCanBeRepeated) {
+  const bool every = qEnvironmentVariable("LUMBO_CRASHES") == "all";
+  const QStringList only = qEnvironmentVariable("LUMBO_CRASH_LEGS").split(',', Qt::SkipEmptyParts);
+  for (const Stretch& leg : WalkCrashRoad()) {
+    if (!Tried(leg.Name) || (!only.isEmpty() && !only.contains(leg.Name))) continue;
+    const std::vector<qsizetype> changes = ChangesToTry(leg, every);
+    for (const qsizetype change : changes) TryCrash(leg, change);
+    std::cout << qPrintable(leg.Name) << ": " << leg.Changes.size() << " changes, " << changes.size() << " crashes\n";
+  }
+}
+
+}  // namespace
+}  // namespace lumbo::test
