@@ -377,8 +377,9 @@ TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
   desk.Start();
   desk.Operator.Answers = {Answer::Yes};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("FUORI ASSEGNAZIONE"), HasText("NON COINCIDE"),
-                                               HasText("Vuoi proseguire"), HasText("RICARICA il file")));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("FUORI ASSEGNAZIONE")),
+                          HasText("NON COINCIDE"), HasText("Vuoi proseguire"), HasText("RICARICA il file")));
   EXPECT_FALSE(desk.IsVisible("caricaedi") || desk.IsVisible("Marcafile"));
   EXPECT_EQ(desk.Color("Banda"), kRed);
   desk.ClickHidden("Marcafile");
