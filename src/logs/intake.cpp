@@ -77,7 +77,7 @@ Reading Intake::Read(const QString& path) {
 
 void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const QString& newDay) {
   const FolderTree& folders = contest_.Folders;
-  const QString mark = ReviewName(Refusal::QsoDate, QString(), QString());
+  const QString mark = ReviewName(Refusal::QsoDate, {}, {});  // what the refusal added to the log's name
   QStringList returned;
   QStringList staying;
   for (const QString& name : platform_.Disk.List(folders.ReviewDir(), '*' + mark)) {
@@ -86,21 +86,23 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
     const QString target = JoinPath(folders.InboxDir(), logName);
     // One that waits there already may be its corrected copy.
     if (platform_.Disk.Exists(target)) {
-      staying.append(name);
+      staying.append(name + ": in '03 Log da inserire' c'è già un file con lo stesso nome");
       continue;
     }
-    platform_.Disk.Move(JoinPath(folders.ReviewDir(), name), target);
-    returned.append(logName);
+    try {
+      platform_.Disk.Move(JoinPath(folders.ReviewDir(), name), target);
+      returned.append(logName);
+    } catch (const RunError& error) {
+      staying.append(name + ": errore " + QString::number(error.Number));
+    }
   }
   const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + messages::LongDate(oldDay);
   if (!returned.isEmpty()) {
-    platform_.Operator.Tell(whose + ":\r " + returned.join("\r ") +
-                            "\r tornano in '03 Log da inserire' per essere letti con il " + messages::LongDate(newDay));
+    platform_.Operator.Tell(whose + " tornano in '03 Log da inserire' per essere letti con il " +
+                            messages::LongDate(newDay) + ":\r " + returned.join("\r "));
   }
   if (!staying.isEmpty()) {
-    platform_.Operator.Tell(
-        whose + ":\r " + staying.join("\r ") +
-        "\r restano in 'Log da ricontrollare': in '03 Log da inserire' c'è già un file con lo stesso nome");
+    platform_.Operator.Tell(whose + " restano in 'Log da ricontrollare':\r " + staying.join("\r "));
   }
 }
 

@@ -352,9 +352,11 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("sono tutti del 2026-12-09"),
-                          " I log 3EU rifiutati per la data del 2026-12-02:\r 3EU_Q2AAA.edi\r tornano in '03 Log da "
-                          "inserire' per essere letti con il 2026-12-09",
-                          HasText(":\r 3EU_Q1AAA.edi -_- bad_data_qso.edi\r restano in 'Log da ricontrollare'")));
+                          " I log 3EU rifiutati per la data del 2026-12-02 tornano in '03 Log da inserire' per "
+                          "essere letti con il 2026-12-09:\r 3EU_Q2AAA.edi",
+                          " I log 3EU rifiutati per la data del 2026-12-02 restano in 'Log da ricontrollare':\r "
+                          "3EU_Q1AAA.edi -_- bad_data_qso.edi: in '03 Log da inserire' c'è già un file con lo stesso "
+                          "nome"));
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
   desk.Click("caricaedi");
   EXPECT_TRUE(desk.Exists("Velbo_FT8/3EU/3EU_Q1AAA.edi") && desk.Exists("Velbo_FT8/3EU/3EU_Q2AAA.edi"));
