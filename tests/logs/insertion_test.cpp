@@ -297,11 +297,12 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   EXPECT_EQ(desk.Snapshot(), before);
 
   // An answer that names the band as well will do, but not one that names another.
-  desk.Operator.Inputs = {"5 marzo", "250230", "3EU 250305", "250405", "2eu 250305"};
+  desk.Operator.Inputs = {"5 marzo", "250230", "20250305", "3EU 250305", "250405", "2eu 250305"};
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(question, HasText("''5 MARZO'' non è una data"), question, HasText("''250230'' non è"),
-                          question, HasText("nomina la categoria 3EU, ma il log è della categoria 2EU"), question,
+                          question, HasText("''20250305'' non è una data"), question,
+                          HasText("nomina la categoria 3EU, ma il log è della categoria 2EU"), question,
                           HasText("il giorno 2025-04-05 non è del mese del contest, MARZO 2025"), question));
   EXPECT_EQ(desk.Operator.LastProposal, "250405");
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));

@@ -32,9 +32,13 @@ QString WhoseDay(const Contest& contest, Category category) {
 // category's code.
 std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category) {
   const auto day = DayAtEndOf(answer);
-  if (!day) return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
+  const QString named = day ? Trim(answer.chopped(day->size())) : QString();
+  // "20250305" ends in a date, but names no category.
+  if (!day || (!named.isEmpty() && HoldsOnlyDigits(named))) {
+    return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
+  }
   const QString code = Info(category).Code;
-  if (const QString named = Trim(answer.chopped(day->size())); !named.isEmpty() && named != code) {
+  if (!named.isEmpty() && named != code) {
     return " la risposta nomina la categoria " + named + ", ma il log è della categoria " + code;
   }
   if (!day->startsWith(MonthDigits(contest))) {
