@@ -59,16 +59,51 @@ Reading Intake::Read(const QString& path) {
                       .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
     };
     log = readOn(*day);
-    // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes.
-    if (log.Judgement.Reason == Refusal::QsoDate) {
+    // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes. Once
+    // logs went in with the stored day, that day is the band's, and another one would mix two contests.
+    if (log.Judgement.Reason == Refusal::QsoDate && QsosInCategory(category).value_or(0) == 0) {
       const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
-      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) log = readOn(*other);
+      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
+        ReturnRefusedForDay(category, *day, *other);
+        log = readOn(*other);
+      }
     }
     WriteNotes(log);
   } catch (const RunError& error) {
     log.Judgement = FailOn(error);
   }
   return log;
+}
+
+void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const QString& newDay) {
+  const FolderTree& folders = contest_.Folders;
+  const QString mark = ReviewName(Refusal::QsoDate, {}, {});  // what the refusal added to the log's name
+  QStringList returned;
+  QStringList staying;
+  for (const QString& name : platform_.Disk.List(folders.ReviewDir(), '*' + mark)) {
+    const QString logName = name.chopped(mark.size());
+    if (CategoryOfName(logName) != category) continue;
+    const QString target = JoinPath(folders.InboxDir(), logName);
+    // One that waits there already may be its corrected copy.
+    if (platform_.Disk.Exists(target)) {
+      staying.append(name + ": in '03 Log da inserire' c'è già un file con lo stesso nome");
+      continue;
+    }
+    try {
+      platform_.Disk.Move(JoinPath(folders.ReviewDir(), name), target);
+      returned.append(logName);
+    } catch (const RunError& error) {
+      staying.append(name + ": errore " + QString::number(error.Number));
+    }
+  }
+  const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + messages::LongDate(oldDay);
+  if (!returned.isEmpty()) {
+    platform_.Operator.Tell(whose + " tornano in '03 Log da inserire' per essere letti con il " +
+                            messages::LongDate(newDay) + ":\r " + returned.join("\r "));
+  }
+  if (!staying.isEmpty()) {
+    platform_.Operator.Tell(whose + " restano in 'Log da ricontrollare':\r " + staying.join("\r "));
+  }
 }
 
 void Intake::WriteNotes(Reading& log) {

@@ -16,7 +16,8 @@ class Intake {
   void RemoveWorkFiles();
 
   // Reads and judges a log, and writes what its reading leaves behind, such as the error report. It may ask for the
-  // contest day, but tells the operator nothing yet: the panel is to show the log first.
+  // contest day, and tell of the logs that a corrected day sends back, but the verdict waits: the panel is to show the
+  // log first.
   Reading Read(const QString& path);
   // Tells the operator the verdict, and moves a refused or duplicate log away.
   void Settle(Reading& log);
@@ -27,6 +28,8 @@ class Intake {
   std::optional<qsizetype> QsosInCategory(Category category) { return library_.LineCount(category); }
 
  private:
+  // Sends back to the inbox the category's logs that the old day refused, now that it is another.
+  void ReturnRefusedForDay(Category category, const QString& oldDay, const QString& newDay);
   void WriteNotes(Reading& log);
   void AskAboutCategory(Verdict& verdict);
   void MoveAway(Reading& log);

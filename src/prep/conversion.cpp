@@ -82,14 +82,23 @@ struct Scoring {
   BestDx Best;
 };
 
+struct Omission {
+  QString Reason;
+  bool Scored = false;  // its distance still counts in the declared points and the best DX
+};
+
 // Why a QSO gets no record; nothing if it gets one.
-std::optional<QString> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
+std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
   const QString& locator = fields[edi::kLocator];
-  if (fields[edi::kCall].isEmpty()) return "manca il call";
-  if (qso.Locator && locator.isEmpty()) return "manca il locatore";
-  if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) return "contiene ';' o un carattere di controllo";
+  if (fields[edi::kCall].isEmpty()) return Omission{"manca il call"};
+  if (qso.Locator && locator.isEmpty()) return Omission{"manca il locatore"};
+  if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
+    return Omission{"contiene ';' o un carattere di controllo"};
+  }
   if (qso.Locator && locator.size() != ownLocatorSize) {
-    return "locatore " + WritablePart(TextOf(qso.Locator)) + " di " + QString::number(locator.size()) + " caratteri";
+    return Omission{.Reason = "locatore " + WritablePart(TextOf(qso.Locator)) + " di " +
+                              QString::number(locator.size()) + " caratteri",
+                    .Scored = true};
   }
   return std::nullopt;
 }
@@ -108,17 +117,16 @@ Scoring Score(const std::vector<AdifQso>& qsos, const QString& ownLocator) {
 
     const auto omission = OmissionOf(qso, fields, ownLocator.size());
     if (omission) {
-      scoring.Rejected.append(TrimRight(QString("QSO %1 ").arg(ordinal) + WritablePart(call)) + ": " + *omission);
+      scoring.Rejected.append(TrimRight(QString("QSO %1 ").arg(ordinal) + WritablePart(call)) + ": " +
+                              omission->Reason);
+      if (!omission->Scored) continue;
     }
-    const bool unscored = call.isEmpty() || (qso.Locator && locator.isEmpty()) ||
-                          !std::all_of(fields.cbegin(), fields.cend(), IsWritable);
-    if (unscored) continue;
     const int points = LocatorIsValid(locator) ? QrbPoints(ownLocator, locator) : 0;
     if (points > scoring.Best.Points) scoring.Best = {call, locator, points};
     scoring.Points += points;
     scoring.LastScored = ordinal;
-
     if (omission) continue;
+
     const bool repeated = calls.contains(call);
     calls.insert(call);
     fields[edi::kPoints] = QString::number(repeated ? 0 : points);

@@ -35,13 +35,13 @@ QByteArray WithSection(QStringList lines, const QString& section) {
 void ReportFailure(Prompts& prompts, const RunError& error) {
   if (error.Line == kCopying) {
     prompts.Tell(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :" +
-                 QString::number(error.Number));
+                 QString::number(error.Number) + FailedFileText(error));
     throw ProgramEnd();
   }
   if (error.Line == kTestingTarget && error.Number == kPathNotFound) {
     return prompts.Tell(" controlla il file  (" + NameOf(error.Path) + ")  che causa l'errore. il file non è corretto");
   }
-  prompts.Tell(UnexpectedErrorText(error, kContactTheAuthor, kAtLineWords));
+  prompts.Tell(UnexpectedErrorText(error, kContactTheAuthor, kAtLineWords) + FailedFileText(error));
 }
 
 }  // namespace

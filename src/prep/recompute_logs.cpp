@@ -4,6 +4,7 @@
 #include "common/version.h"
 #include "platform/text_encoding.h"
 #include "platform/transaction.h"
+#include "prep/failure_message.h"
 #include "prep/free_path.h"
 #include "prep/pre_check.h"
 #include "prep/recomputation.h"
@@ -95,7 +96,7 @@ RecomputeReport RecomputeLogs(Platform& platform, const FolderTree& folders, con
     return RecomputeAll(platform, folders, names, progress);
   } catch (const RunError& error) {
     platform.Operator.Tell(FailureText(error) + " Modulo ricalcolo log   Contatta l' autore del software_" +
-                           ProgramVersionText);
+                           ProgramVersionText + FailedFileText(error));
     return {};
   }
 }

@@ -296,24 +296,27 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(question));
   EXPECT_EQ(desk.Snapshot(), before);
 
-  desk.Operator.Inputs = {"5 marzo", "250230", "2EU 250305", "250405", "250305"};
+  // An answer that names the band as well will do, but not one that names another.
+  desk.Operator.Inputs = {"5 marzo", "250230", "20250305", "3EU 250305", "250405", "2eu 250305"};
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(question, HasText("''5 MARZO'' non è una data"), question, HasText("''250230'' non è"),
-                          question, HasText("non è una data"), question,
+                          question, HasText("''20250305'' non è una data"), question,
+                          HasText("nomina la categoria 3EU, ma il log è della categoria 2EU"), question,
                           HasText("il giorno 2025-04-05 non è del mese del contest, MARZO 2025"), question));
   EXPECT_EQ(desk.Operator.LastProposal, "250405");
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));
 
   // An answer for another band is not kept for it: the operator was asked about this one.
   desk.Disk.Remove(desk.Path(dayFile));
-  desk.Operator.Inputs = {"../ 250305", "3eu 250312", "2eu 250305"};
+  desk.Operator.Inputs = {"5 marzo", "../ 250305", "3eu 250312", "250305"};
   desk.Click("caricaedi");
   const QString longer =
       " Scrivi la categoria e data del contest ( 2EU AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(longer, HasText("nomina la categoria ../, ma il log è della categoria 2EU"), longer,
-                          HasText("nomina la categoria 3EU"), longer));
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(longer, HasText("''5 MARZO'' non è una data"), longer,
+                                               HasText("nomina la categoria ../, ma il log è della categoria 2EU"),
+                                               longer, HasText("nomina la categoria 3EU"), longer));
+  EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));
   const QString other = "Velbo_FT8/3EU/3EU data contest.dat";
   EXPECT_EQ(desk.Snapshot()[other], before[other]);
   EXPECT_THAT(desk.List(k2EU, "*.edi"), SizeIs(2));
@@ -327,9 +330,10 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
   put("Q1AAA", "261209");
   put("Q2AAA", "261209");
   put("Q3AAA", "261116");
+  put("Q4AAA", "261216");
   desk.Start("DICEMBRE 2026");
   desk.Operator.Inputs = {"261202"};
-  desk.Operator.Answers = {Answer::No};
+  desk.Operator.Answers = {Answer::No, Answer::No};
   desk.Click("caricaedi");
   EXPECT_THAT(
       desk.TakeMessages(),
@@ -337,18 +341,36 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
                   HasText(" I qso del log 3EU_Q1AAA.edi sono tutti del 2026-12-09,\r ma la data del contest 3EU "
                           "scritta è il 2026-12-02."),
                   HasText("non corrispondono")));
-  EXPECT_THAT(desk.List(kReview), ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi"));
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi", "3EU_Q2AAA.edi -_- bad_data_qso.edi"));
 
+  // The logs that the old day refused are read again with the new one, so that the review folder does not end the
+  // next start; one that the manager has put back already is not overwritten.
+  put("Q1AAA", "261209");
+  desk.TakeMessages();
   desk.Operator.Answers = {Answer::Yes};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("sono tutti del 2026-12-09")));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("sono tutti del 2026-12-09"),
+                          " I log 3EU rifiutati per la data del 2026-12-02 tornano in '03 Log da inserire' per "
+                          "essere letti con il 2026-12-09:\r 3EU_Q2AAA.edi",
+                          " I log 3EU rifiutati per la data del 2026-12-02 restano in 'Log da ricontrollare':\r "
+                          "3EU_Q1AAA.edi -_- bad_data_qso.edi: in '03 Log da inserire' c'è già un file con lo stesso "
+                          "nome"));
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
-  EXPECT_TRUE(desk.Exists("Velbo_FT8/3EU/3EU_Q2AAA.edi"));
-
-  // A log of another month is no sign of a mistyped day.
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non corrispondono")));
+  EXPECT_TRUE(desk.Exists("Velbo_FT8/3EU/3EU_Q1AAA.edi") && desk.Exists("Velbo_FT8/3EU/3EU_Q2AAA.edi"));
+
+  // A log of another month is no sign of a mistyped day, nor is one of another day once logs went in with this one.
+  for (const char* call : {"Q3AAA", "Q4AAA"}) {
+    desk.Click("caricaedi");
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non corrispondono"))) << call;
+  }
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("3EU 261209"));
+  EXPECT_THAT(desk.List(kReview),
+              ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi", "3EU_Q3AAA.edi -_- bad_data_qso.edi",
+                          "3EU_Q4AAA.edi -_- bad_data_qso.edi"));
 }
 
 TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
@@ -358,8 +380,9 @@ TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
   desk.Start();
   desk.Operator.Answers = {Answer::Yes};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("FUORI ASSEGNAZIONE"), HasText("NON COINCIDE"),
-                                               HasText("Vuoi proseguire"), HasText("RICARICA il file")));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("FUORI ASSEGNAZIONE")),
+                          HasText("NON COINCIDE"), HasText("Vuoi proseguire"), HasText("RICARICA il file")));
   EXPECT_FALSE(desk.IsVisible("caricaedi") || desk.IsVisible("Marcafile"));
   EXPECT_EQ(desk.Color("Banda"), kRed);
   desk.ClickHidden("Marcafile");

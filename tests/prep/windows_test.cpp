@@ -289,7 +289,10 @@ TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
     desk.FailWritesTo(entry.FailingPath);
     desk.Click(entry.Step);
     desk.Click("rinomina");
-    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(entry.Said)));
+    const QStringList said = desk.TakeMessages();
+    EXPECT_THAT(said, ElementsAre(HasText(entry.Said)));
+    // The failed file is named, so that the manager knows which one to look at.
+    EXPECT_THAT(said.value(0), HasText(entry.FailingPath));
     EXPECT_EQ(desk.Snapshot(), before);
 
     desk.FailWritesTo("");

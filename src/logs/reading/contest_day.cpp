@@ -28,17 +28,18 @@ QString WhoseDay(const Contest& contest, Category category) {
   return Info(category).Code + " (" + QString::number(Info(category).Megahertz) + " MHz) di " + contest.ContestMonth;
 }
 
-// Why an answer to the day question will not do; nothing if it is this category's day of the month.
-std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category,
-                                        bool namesCategory) {
-  const QString code = Info(category).Code;
-  if (namesCategory && answer.size() > 6) {
-    const QString named = Trim(answer.left(answer.size() - 6));
-    if (named != code) return " la risposta nomina la categoria " + named + ", ma il log è della categoria " + code;
-  }
+// Why an answer to the day question will not do; nothing if it is a day of the contest month, alone or after this
+// category's code.
+std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category) {
   const auto day = DayAtEndOf(answer);
-  if (!day || (!namesCategory && answer.size() != 6)) {
+  const QString named = day ? Trim(answer.chopped(day->size())) : QString();
+  // "20250305" ends in a date, but names no category.
+  if (!day || (!named.isEmpty() && HoldsOnlyDigits(named))) {
     return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
+  }
+  const QString code = Info(category).Code;
+  if (!named.isEmpty() && named != code) {
+    return " la risposta nomina la categoria " + named + ", ma il log è della categoria " + code;
   }
   if (!day->startsWith(MonthDigits(contest))) {
     return " il giorno " + messages::LongDate(*day) + " non è del mese del contest, " + contest.ContestMonth;
@@ -57,10 +58,10 @@ std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Ca
     if (auto day = lines && !lines->isEmpty() ? DayAtEndOf(lines->last()) : std::nullopt) return day;
 
     // The longer question is asked when the file is missing, and wants the category too.
-    const bool namesCategory = !lines;
+    const bool asksCategory = !lines;
     const QString forWhom = "\r per la categoria " + WhoseDay(contest, category);
     const QString answer = Upper(
-        Trim(namesCategory
+        Trim(asksCategory
                  ? platform.Operator.Input(" Scrivi la categoria e data del contest ( " + code + " AAMMGG )" + forWhom,
                                            "CATEGORIA spazio  DATA CONTEST", proposal.isEmpty() ? calendar : proposal)
                  : platform.Operator.Input(" Scrivi la data del contest ( AAMMGG )" + forWhom, "DATA CONTEST",
@@ -68,7 +69,7 @@ std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Ca
     if (answer.isEmpty()) return std::nullopt;
 
     // A day of another month or category would refuse every log of the band.
-    if (const auto fault = FaultOfDayAnswer(answer, contest, category, namesCategory)) {
+    if (const auto fault = FaultOfDayAnswer(answer, contest, category)) {
       platform.Operator.Show({.Text = fault.value() + ".\r Scrivi il giorno del contest " + WhoseDay(contest, category),
                               .Title = "DATA CONTEST",
                               .Sign = Icon::Exclamation});
@@ -88,7 +89,7 @@ std::optional<QString> OtherDayOfQsos(const LogText& text, const QString& stored
   }
   if (days.size() != 1) return std::nullopt;
   const QString day = *days.cbegin();
-  if (day == storedDay || FaultOfDayAnswer(day, contest, category, false)) return std::nullopt;
+  if (day == storedDay || FaultOfDayAnswer(day, contest, category)) return std::nullopt;
   return day;
 }
 
