@@ -1,5 +1,6 @@
 #include "prep/adif.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,23 +59,28 @@ Member MemberOf(const Tag& tag) {
   return nullptr;
 }
 
+bool HasAField(const AdifQso& record) {
+  return std::any_of(kFields.begin(), kFields.end(),
+                     [&](const auto& field) { return (record.*field.second).has_value(); });
+}
+
 }  // namespace
 
 std::vector<AdifQso> ReadAdif(QStringView text) {
   std::vector<AdifQso> qsos;
   AdifQso record;
-  const auto endRecord = [&] {
-    if (record.Call) qsos.push_back(std::move(record));
+  const auto endRecord = [&](bool isHeader) {
+    if (record.Call || (!isHeader && HasAField(record))) qsos.push_back(std::move(record));
     record = {};
   };
   while (const std::optional<Tag> tag = TakeTag(text)) {
-    if (tag->Is(u"EOR") || tag->Is(u"EOH")) endRecord();
+    if (tag->Is(u"EOR") || tag->Is(u"EOH")) endRecord(tag->Is(u"EOH"));
     const Member member = MemberOf(*tag);
     if (!member || !tag->Value) continue;
-    if (member == &AdifQso::Call && record.Call) endRecord();
+    if (member == &AdifQso::Call && record.Call) endRecord(false);
     if (!(record.*member)) record.*member = tag->Value->toString();
   }
-  endRecord();
+  endRecord(false);
   return qsos;
 }
 

@@ -24,8 +24,9 @@ struct AdifQso {
   Value Power;
 };
 
-// The records that have a CALL. Fields are <name:length[:type]>value, in any letter case and over any number of lines;
-// a record ends at <EOR>, at a second CALL or with the text. Whatever is not a complete field is passed over.
+// The records that hold a field of these, with a CALL or without one; the header's only with a CALL. Fields are
+// <name:length[:type]>value, in any letter case and over any number of lines; a record ends at <EOR>, at a second CALL
+// or with the text, and the header at <EOH>. Whatever is not a complete field is passed over.
 std::vector<AdifQso> ReadAdif(QStringView text);
 
 }  // namespace lumbo::prep

@@ -155,12 +155,16 @@ struct Station {
   QString Power;
 };
 
+bool HasCall(const AdifQso& qso) { return qso.Call.has_value(); }
+
+// The band and the power are those of the last QSO.
 Station StationOf(const std::vector<AdifQso>& qsos) {
-  const QString power = WritablePart(TextOf(qsos.back().Power));
+  const AdifQso& last = *std::find_if(qsos.rbegin(), qsos.rend(), HasCall);
+  const QString power = WritablePart(TextOf(last.Power));
   return {.Call = Upper(Trim(LastGiven(qsos, &AdifQso::OwnCall))),
           .Locator = OwnLocatorOf(LastGiven(qsos, &AdifQso::OwnLocator)),
           .Date = WritablePart(LastGiven(qsos, &AdifQso::Date)),
-          .Band = BandLabel(TextOf(qsos.back().Band)),
+          .Band = BandLabel(TextOf(last.Band)),
           .Power = IsBlank(power) ? "500" : power};
 }
 
@@ -206,7 +210,7 @@ QString FileNameOf(const Station& station, const QString& lastAdifBand) {
 }  // namespace
 
 std::variant<ConvertedLog, Unconvertible> ConvertToEdi(const std::vector<AdifQso>& qsos) {
-  if (qsos.empty()) return Unconvertible::NoQsos;
+  if (std::none_of(qsos.begin(), qsos.end(), HasCall)) return Unconvertible::NoQsos;
   const Station station = StationOf(qsos);
   if (station.Call.isEmpty() || !IsWritable(station.Call)) return Unconvertible::NoOwnCall;
   if (!LocatorIsValid(station.Locator)) return Unconvertible::NoOwnLocator;

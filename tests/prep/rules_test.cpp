@@ -22,13 +22,14 @@ TEST(Adif, IsReadByFieldsNotByLines) {
       {"<mode:3>SSB<eoh><CALL:5>Q1BBB\n<Mode:3:E>FT8\r<eor>", "Q1BBB/FT8"},
       {"<mode:3>FT4<call:5>Q1BBB<mode:3>FT8<call:5>Q1CCC", "Q1BBB/FT4 Q1CCC/"},
       {"<comment:13><call:5>Q9ZZZ a < b <call:5>Q1BBB <name:1>Ã¨ <mode:3>FT8", "Q1BBB/FT8"},
-      {"<mode:3>FT4<eor><call:5>Q1BBB<mode:x>FT8<mode:-1><mode:99999999999>", "Q1BBB/"},
+      {"<mode:3>FT4<eor><call:5>Q1BBB<mode:x>FT8<mode:-1><mode:99999999999>", "-/FT4 Q1BBB/"},
+      {"<mode:3>FT4<eoh><eor><comment:2>no<eor><time_on:4>1812", "-/"},
       {"<call:5>Q1BBB<eor><call:5>Q1C", "Q1BBB/"},
       {"<<>><:><call", ""},
   };
   for (const auto& [text, expected] : cases) {
     QStringList read;
-    for (const AdifQso& qso : ReadAdif(text)) read.append(*qso.Call + '/' + qso.Mode.value_or(""));
+    for (const AdifQso& qso : ReadAdif(text)) read.append(qso.Call.value_or("-") + '/' + qso.Mode.value_or(""));
     EXPECT_EQ(read.join(' '), expected) << text.toStdString();
   }
 }
@@ -52,7 +53,8 @@ TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
   const ConvertedLog log =
       Converted(AdifRecord("Q1AAA", "Q1BBB", "") + AdifRecord("Q1AAA", "Q1BBB") + AdifRecord("Q1AAA", "Q1CCC", "ZZ99") +
                 AdifRecord("Q1AAA", "Q1CCC", "JN56A") + AdifRecord("Q1AAA", "Q1;DD", "IO91") + "<mode:4>FT8\n" +
-                AdifRecord("Q1AAA", "Q1EEE") + "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", ""));
+                AdifRecord("Q1AAA", "Q1EEE") + "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", "") +
+                "<band:4>70cm<tx_pwr:2>50<eor>");
   // A QSO left out makes no later one with the same call a repeat: the log shows no earlier one.
   EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156"), EdiRecord("Q1CCC", "ZZ99MM", "0"),
                                           ";;Q1FFF;;0;;;;;;0;;;;"));
@@ -60,7 +62,11 @@ TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
   EXPECT_THAT(log.RejectedQsos,
               ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 4 Q1CCC: locatore JN56A di 5 caratteri",
                           "QSO 5 Q1: contiene ';' o un carattere di controllo",
-                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 8: manca il call"));
+                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 8: manca il call",
+                          "QSO 9: manca il call"));
+  EXPECT_EQ(log.Band, "144");  // of the last QSO with a call
+  EXPECT_EQ(std::get<Unconvertible>(ConvertToEdi(ReadAdif(u"<mode:3>FT8<eor><time_on:4>1812<eor>"))),
+            Unconvertible::NoQsos);
 }
 
 TEST(Conversion, ALongOwnLocatorIsMeasuredAgainstItsOwnSquare) {
