@@ -31,7 +31,9 @@ void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
   }
   if (!log.RejectedQsos.isEmpty()) {
     handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);
-    handOver.ListProblem(adifName + ": " + QString::number(log.RejectedQsos.size()) + " qso non convertiti");
+    const qsizetype count = log.RejectedQsos.size();
+    handOver.ListProblem(adifName + ": " + QString::number(count) +
+                         (count == 1 ? " qso non convertito" : " qso non convertiti"));
     for (const QString& qso : log.RejectedQsos) handOver.ListProblem("   " + qso);
   }
 
