@@ -31,6 +31,10 @@ QString Fit(const QString& text, qsizetype width);
 // Padded on the left; never cut.
 QString AlignRight(const QString& text, qsizetype width);
 
+// A control character of either set, C0 and DEL or C1: the code page gives the latter for the bytes it leaves
+// undefined.
+inline bool IsControl(QChar character) { return character.category() == QChar::Other_Control; }
+
 // These know only the blank, and only ASCII letters.
 bool IsBlank(QStringView text);
 QString Trim(QStringView text);

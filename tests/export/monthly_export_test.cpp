@@ -280,9 +280,14 @@ TEST_F(MonthlyExport, FailedExportDoesNotLookFinished) {
   Open();
   Export();
   desk.Click("CLA_mese_excel");
+  // The PDF of 1296 MHz cannot be written, just after its status said " 4EU TUTTO Fatto".
   desk.FailWritesTo("Classifica Mese di");
+  QStringList behindTheMessages;
+  desk.Operator.Meanwhile = [&] { behindTheMessages.append(desk.Text("LBL_stato")); };
   desk.Click("crea_cla_band_xls_01");
+  desk.Operator.Meanwhile = nullptr;
   EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("terminata correttamente"))));
+  EXPECT_THAT(behindTheMessages, AllOf(Not(IsEmpty()), Each(" Esportazione NON terminata")));
   EXPECT_NE(desk.Color("torna_casa"), kRed);
   EXPECT_EQ(desk.Text("LBL_stato"), " Esportazione NON terminata");
   EXPECT_FALSE(desk.IsVisible("Bar2"));

@@ -106,6 +106,10 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        "* -_- punteggio zero.edi",
        {"ZERO: nessun qso vale dei punti.\r qso con il locatore sbagliato : 2,"}},
       {Good().With(Key::PCall, QString("Q1AAA") + QChar(1)), "* -_- call non valido.edi", {"call trovato : Q1AAA<01>"}},
+      // A byte that the code page leaves undefined reads as a control character too.
+      {Good().With(Key::PCall, QString("Q1AAA") + QChar(0x81)),
+       "* -_- call non valido.edi",
+       {"call trovato : Q1AAA<81>"}},
       {Good().With(Key::PCall, "Q1A;AA"), "* -_- call non valido.edi", {"call trovato : Q1A;AA"}},
   };
   for (const Case& each : cases) {

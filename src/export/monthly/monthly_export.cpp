@@ -160,6 +160,8 @@ std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& 
   try {
     return build.Run();
   } catch (const RunError& error) {
+    // What was done before the failure is not published, so nothing may look finished behind the messages.
+    progress.Status(" Esportazione NON terminata");
     ReportExportFailure(platform, contest, build.Sheets(), error);
     return std::nullopt;
   }

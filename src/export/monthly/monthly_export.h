@@ -29,8 +29,8 @@ struct ExportedMonth {
 QString MonthlyExportRefusal(const QString& contestName, int excelVersion);
 
 // Step 6: writes the month's workbook, its copies in the category folders and the PDF of each band, all or none, and
-// notes in the contest which categories have a ranking that is not valid. A failure is reported to the operator and
-// gives nothing.
+// notes in the contest which categories have a ranking that is not valid. A failure is reported to the operator, under
+// a status that says that the export did not finish, and gives nothing.
 std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& contest,
                                                    const MonthlyProgress& progress);
 

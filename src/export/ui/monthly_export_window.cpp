@@ -90,8 +90,6 @@ void FT8_15_Excel_mese::Export() {
                              .SheetCount = [&](qsizetype count) { ui_->num_foglio->setText(QString::number(count)); },
                              .SheetRows = showRows});
   if (month) return ShowSuccess(*month, static_cast<double>(start.msecsTo(platform_.Time.Now())) / 1000);
-  // What was done before the failure is not published, so nothing may look finished.
-  ui_->LBL_stato->setText(" Esportazione NON terminata");
   ui_->Bar2->hide();
 }
 

@@ -160,8 +160,7 @@ std::optional<Verdict> CheckStation(const LogHeader& header, bool foreignLogsEna
   }
   // It names files and begins the lines of the stores.
   const QString written = header.Value(Key::PCall);
-  if (std::any_of(written.begin(), written.end(),
-                  [](QChar c) { return c < u' ' || c == u'\x7F' || c == edi::kSeparator; })) {
+  if (std::any_of(written.begin(), written.end(), [](QChar c) { return IsControl(c) || c == edi::kSeparator; })) {
     return Refuse(Refusal::UnfitCall, {messages::UnfitCall(written)});
   }
   const QString call = header.LogCall();

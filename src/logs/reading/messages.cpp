@@ -146,7 +146,7 @@ Message CallWithoutDigit() {
 Message UnfitCall(const QString& call) {
   QString shown;
   for (const QChar c : call) {
-    shown += c < u' ' || c == u'\x7F' ? QString("<%1>").arg(c.unicode(), 2, 16, QChar('0')).toUpper() : QString(c);
+    shown += IsControl(c) ? QString("<%1>").arg(c.unicode(), 2, 16, QChar('0')).toUpper() : QString(c);
   }
   return Lines({
       " ATTENZIONE il call del log (riga 4, PCall=) contiene caratteri di controllo o ';'",

@@ -120,6 +120,16 @@ bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const So
   }
 }
 
+// False if a copy failed: the copies made before it are then taken back, and the old ones put back.
+bool CopyAll(Platform& platform, const Contest& contest, const std::vector<const Source*>& rankings) {
+  Transaction deposit(platform.Disk);
+  for (const Source* ranking : rankings) {
+    if (!CopyMonthlyDepositFile(platform, contest, *ranking, deposit)) return false;
+  }
+  deposit.Commit();
+  return true;
+}
+
 // The month goes into the deposit whole or not at all, so every ranking is tested before any is copied. A ranking
 // that the month does not have, or that the operator leaves as deposited, is no failure.
 bool CopyRankings(Platform& platform, const Contest& contest) {
@@ -133,16 +143,7 @@ bool CopyRankings(Platform& platform, const Contest& contest) {
     platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
     throw ProgramEnd();
   }
-  bool copied = true;
-  {
-    Transaction deposit(platform.Disk);
-    for (const Source* ranking : month.Present) {
-      copied = CopyMonthlyDepositFile(platform, contest, *ranking, deposit);
-      if (!copied) break;
-    }
-    if (copied) deposit.Commit();
-  }
-  if (copied) return true;
+  if (CopyAll(platform, contest, month.Present)) return true;
   // The copies that were put back are protected again.
   for (const Source* ranking : month.Present) {
     if (platform.Disk.Exists(CopyPath(contest, *ranking))) platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
