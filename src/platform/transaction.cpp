@@ -354,13 +354,36 @@ bool Transaction::Cut(const QString& path, const std::function<std::vector<Stret
 
 void Transaction::Copy(const QString& from, const QString& to) { WriteBytes(to, files_.ReadBytes(from)); }
 
+void Transaction::Prepare(const QStringList& appended, const QString& movedFrom, const QString& movedTo) {
+  std::vector<JournalEntry> entries;
+  for (const QString& path : appended) {
+    const QString resolved = files_.Resolve(path);
+    if (held_.contains(resolved)) continue;
+    const qint64 size = files_.Stamp(resolved).Size;
+    entries.push_back(size < 0 ? JournalEntry{JournalEntry::Kind::Created, resolved}
+                               : JournalEntry{JournalEntry::Kind::Grown, resolved, {}, size});
+    held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
+  }
+  if (!movedTo.isEmpty()) {
+    std::vector<JournalEntry> move = MoveEntries(files_.Resolve(movedFrom), files_.Resolve(movedTo));
+    entries.insert(entries.end(), move.begin(), move.end());
+    preparedMove_ = {files_.Resolve(movedFrom), files_.Resolve(movedTo)};
+  }
+  Note(entries);
+}
+
+std::vector<JournalEntry> Transaction::MoveEntries(const QString& source, const QString& target) {
+  std::vector<JournalEntry> entries = HoldingWhole(target);
+  entries.push_back({JournalEntry::Kind::Moved, target, source});
+  return entries;
+}
+
 void Transaction::Move(const QString& from, const QString& to) {
   const QString source = files_.Resolve(from);
   const QString target = files_.Resolve(to);
   if (source == target) return;
-  std::vector<JournalEntry> entries = HoldingWhole(target);
-  entries.push_back({JournalEntry::Kind::Moved, target, source});
-  Note(entries);
+  if (preparedMove_ != std::pair{source, target}) Note(MoveEntries(source, target));
+  preparedMove_.reset();
   files_.Move(from, to);
   // The file now at the target, and whatever comes to the source, are not yet held.
   held_.remove(source);
@@ -410,6 +433,7 @@ void Transaction::Commit() {
   if (journal_) journal_->Remove();
   journal_.reset();
   held_.clear();
+  preparedMove_.reset();
 }
 
 qsizetype Transaction::Mark() const { return journal_ ? static_cast<qsizetype>(journal_->Entries().size()) : 0; }
@@ -419,6 +443,7 @@ void Transaction::PutBackTo(qsizetype mark) {
   PutBackAll(files_, journal_->Entries(), mark);
   journal_->CutTo(mark);
   held_.clear();
+  preparedMove_.reset();
   for (const JournalEntry& entry : journal_->Entries()) {
     if (entry.What == JournalEntry::Kind::Moved) {
       held_.remove(entry.Path);
