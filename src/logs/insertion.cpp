@@ -25,7 +25,8 @@ QStringList LinesFor(const Station& owner, const Items& items, Format format) {
 bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library, const Reading& log) {
   const Station& owner = log.Owner;
   const QsoBlock& block = log.Block;
-  Transaction change(files);
+  // Against a crash only: the stores grow in place, and waiting for the disk for each log would double the step.
+  Transaction change(files, Transaction::Guard::AgainstCrash);
   const auto append = [&](int line, const QString& path, const QStringList& lines) {
     AtLine(line, [&] { change.AppendLines(path, lines); });
   };
@@ -40,7 +41,7 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   const QString target =
       AtLine(8000, [&] { return PlaceForStoredLog(files, contest.Folders, owner, log.LogFileName); });
   const bool moves = files.Resolve(target) != files.Resolve(log.Path);
-  // Each log waits for the disk once before its files change.
+  // One entry of the journal for all of them.
   AtLine(kOperatingTimeLine, [&] {
     change.Prepare({store(Store::OperatingTime), store(Store::QsoSelection), store(Store::QsoSum),
                     store(Store::QsoLibrary), store(Store::TotalLibrary), ranking, store(Store::ModeCount), annualCalls,
