@@ -2,9 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <array>
 #include <csignal>
+#include <cstddef>
+#include <new>
 
 #include "platform/file_cache.h"
 #include "platform/settings.h"
@@ -127,6 +131,15 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   }
   EXPECT_EQ(files.List(folder.path()), names);
   for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
+  // The program dies in the middle: no destructor runs, and the next start plays the journal back.
+  for (const Transaction::Guard guard : {Transaction::Guard::AgainstPowerCut, Transaction::Guard::AgainstCrash}) {
+    alignas(Transaction) static std::array<std::byte, sizeof(Transaction)> deadProgram;
+    changeAll(*new (deadProgram.data()) Transaction(files, guard));
+    EXPECT_THAT(QDir(folder.path()).entryList({".lumbo-*"}, QDir::Files | QDir::Hidden), Not(IsEmpty()));
+    PlayBackJournals(files, folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
+    for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
+  }
   {
     Transaction change(files);
     changeAll(change);
