@@ -136,6 +136,8 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
     alignas(Transaction) static std::array<std::byte, sizeof(Transaction)> deadProgram;
     changeAll(*new (deadProgram.data()) Transaction(files, guard));
     EXPECT_THAT(QDir(folder.path()).entryList({".lumbo-*"}, QDir::Files | QDir::Hidden), Not(IsEmpty()));
+    // What a write cut short leaves, by this program or by a file system without nameless files.
+    for (const char* scratch : {".replaced~", "replaced.k3Xq9Z"}) files.WriteBytes(At(scratch), "half");
     PlayBackJournals(files, folder.path());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
     for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
