@@ -392,24 +392,25 @@ void Transaction::Move(const QString& from, const QString& to) {
 
 void Transaction::Remove(const QString& path) {
   const QString resolved = files_.Resolve(path);
-  if (QFileInfo(resolved).isFile()) Note(HoldingWhole(resolved));
+  // A file that is missing has nothing to put back, and one made later in the transaction must still be noted.
+  if (!QFileInfo(resolved).isFile()) return files_.Remove(path);
+  Note(HoldingWhole(resolved));
   files_.Remove(path);
   held_.insert(resolved, Held::Whole);
 }
 
 void Transaction::Remove(const QStringList& paths) {
   std::vector<JournalEntry> entries;
+  QStringList present;
   for (const QString& path : paths) {
     const QString resolved = files_.Resolve(path);
-    if (QFileInfo(resolved).isFile()) {
-      for (JournalEntry& entry : HoldingWhole(resolved)) entries.push_back(std::move(entry));
-    }
+    if (!QFileInfo(resolved).isFile()) continue;
+    for (JournalEntry& entry : HoldingWhole(resolved)) entries.push_back(std::move(entry));
+    present.append(resolved);
   }
   Note(entries);
-  for (const QString& path : paths) {
-    files_.Remove(path);
-    held_.insert(files_.Resolve(path), Held::Whole);
-  }
+  for (const QString& path : paths) files_.Remove(path);
+  for (const QString& resolved : present) held_.insert(resolved, Held::Whole);
 }
 
 void Transaction::Hold(const QString& path) {

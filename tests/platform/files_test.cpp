@@ -124,6 +124,8 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
     change.WriteLines(At("replaced"), {"new"});
     change.Move(At("moved"), At("target"));
     change.Remove(At("removed"));
+    change.Remove(At("made"));  // not there yet
+    change.WriteLines(At("made"), {"new"});
   };
   {
     Transaction abandoned(files);
@@ -147,7 +149,7 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
     changeAll(change);
     change.Commit();
   }
-  EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "replaced", "target"));
+  EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "made", "replaced", "target"));
   EXPECT_THAT(files.ReadLines(At("target")), ElementsAre("moved"));
 }
 
