@@ -112,8 +112,11 @@ void RemoveScratchOf(const std::vector<JournalEntry>& entries) {
   for (auto folder = folders.begin(); folder != folders.end(); ++folder) {
     for (const QString& name : QDir(folder.key()).entryList(QDir::Files | QDir::Hidden)) {
       const bool ownScratch = name.startsWith('.') && name.endsWith('~') && folder->contains(name.mid(1).chopped(1));
-      const bool savingScratch = name.size() > kLetters + 1 && name[name.size() - kLetters - 1] == '.' &&
-                                 folder->contains(name.chopped(kLetters + 1));
+      const bool savingScratch =
+          name.size() > kLetters + 1 && name[name.size() - kLetters - 1] == '.' &&
+          std::all_of(name.end() - kLetters, name.end(),
+                      [](QChar letter) { return letter.isDigit() || (letter.isLetter() && letter.unicode() < 128); }) &&
+          folder->contains(name.chopped(kLetters + 1));
       if (ownScratch || savingScratch) RemoveFile(JoinPath(folder.key(), name));
     }
   }
