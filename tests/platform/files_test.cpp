@@ -134,9 +134,10 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   EXPECT_EQ(files.List(folder.path()), names);
   for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
   // The program dies in the middle: no destructor runs, and the next start plays the journal back.
+  // Their memory stays in reach, as a dead program's does not matter.
+  alignas(Transaction) static std::array<std::array<std::byte, sizeof(Transaction)>, 2> deadPrograms;
   for (const Transaction::Guard guard : {Transaction::Guard::AgainstPowerCut, Transaction::Guard::AgainstCrash}) {
-    alignas(Transaction) static std::array<std::byte, sizeof(Transaction)> deadProgram;
-    changeAll(*new (deadProgram.data()) Transaction(files, guard));
+    changeAll(*new (deadPrograms.at(static_cast<size_t>(guard)).data()) Transaction(files, guard));
     EXPECT_THAT(QDir(folder.path()).entryList({".lumbo-*"}, QDir::Files | QDir::Hidden), Not(IsEmpty()));
     // What a write cut short leaves, by this program or by a file system without nameless files.
     for (const char* scratch : {".replaced~", "replaced.k3Xq9Z"}) files.WriteBytes(At(scratch), "half");
