@@ -25,7 +25,8 @@ QStringList LinesFor(const Station& owner, const Items& items, Format format) {
 bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library, const Reading& log) {
   const Station& owner = log.Owner;
   const QsoBlock& block = log.Block;
-  Transaction change(files);
+  // Against a crash only: the stores grow in place, and waiting for the disk for each log would double the step.
+  Transaction change(files, Transaction::Guard::AgainstCrash);
   const auto append = [&](int line, const QString& path, const QStringList& lines) {
     AtLine(line, [&] { change.AppendLines(path, lines); });
   };
@@ -34,34 +35,39 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   QStringList records = log.Text.BlockLines;
   records.removeAll(QString());
   const QStringList libraryLines = LinesFor(owner, block.Qsos, qso_library::Line);
+  const QString ranking = contest.RankingFile(owner.Band);
+  const QString annualCalls = contest.Folders.AnnualCallLibraryFile(owner.Band, contest.ContestYear);
+  // Last, so that the log leaves the inbox only when all the rest is written.
+  const QString target =
+      AtLine(8000, [&] { return PlaceForStoredLog(files, contest.Folders, owner, log.LogFileName); });
+  const bool moves = files.Resolve(target) != files.Resolve(log.Path);
+  // One entry of the journal for all of them.
+  AtLine(kOperatingTimeLine, [&] {
+    change.Prepare({store(Store::OperatingTime), store(Store::QsoSelection), store(Store::QsoSum),
+                    store(Store::QsoLibrary), store(Store::TotalLibrary), ranking, store(Store::ModeCount), annualCalls,
+                    store(Store::DxStatistics), store(Store::Entrants)},
+                   moves ? log.Path : QString(), moves ? target : QString());
+  });
   append(kOperatingTimeLine, store(Store::OperatingTime), {});
   append(160, store(Store::QsoSelection), LinesFor(owner, records, qso_selection::Line));
   append(160, store(Store::QsoSum), LinesFor(owner, records, qso_sum::Line));
   append(112, store(Store::QsoLibrary), libraryLines);
   append(228, store(Store::TotalLibrary), LinesFor(owner, block.Qsos, total_library::Line));
 
-  const QString ranking = contest.RankingFile(owner.Band);
   if (files.Stamp(ranking).Size <= 0) append(370, ranking, {ranking_row::kHeader});
   append(400, ranking, {NewRankingRow(log)});
 
   append(1100, store(Store::ModeCount), {mode_count::Line(owner, block.Ft8QsoCount, block.Ft4QsoCount)});
-  append(1200, contest.Folders.AnnualCallLibraryFile(owner.Band, contest.ContestYear),
-         {annual_calls::Line(owner, log.Header.PowerField5(), contest.ContestMonth)});
+  append(1200, annualCalls, {annual_calls::Line(owner, log.Header.PowerField5(), contest.ContestMonth)});
   LoggedQso best = log.Header.BestDx();
   best.Locator = block.DxLocator;
   append(8000, store(Store::DxStatistics), {dx_statistics::Line(owner, best)});
   append(8000, store(Store::Entrants), {entrants::Line(owner)});
 
-  // Last, so that the log leaves the inbox only when all the rest is written.
-  const bool moved = AtLine(8000, [&] {
-    const QString target = PlaceForStoredLog(files, contest.Folders, owner, log.LogFileName);
-    if (files.Resolve(target) == files.Resolve(log.Path)) return false;
-    change.Move(log.Path, target);
-    return true;
-  });
+  if (moves) AtLine(8000, [&] { change.Move(log.Path, target); });
   change.Commit();
   library.Appended(owner.Band, libraryLines);
-  return moved;
+  return moves;
 }
 
 QString FailureText(const RunError& error) {

@@ -112,8 +112,11 @@ void RemoveScratchOf(const std::vector<JournalEntry>& entries) {
   for (auto folder = folders.begin(); folder != folders.end(); ++folder) {
     for (const QString& name : QDir(folder.key()).entryList(QDir::Files | QDir::Hidden)) {
       const bool ownScratch = name.startsWith('.') && name.endsWith('~') && folder->contains(name.mid(1).chopped(1));
-      const bool savingScratch = name.size() > kLetters + 1 && name[name.size() - kLetters - 1] == '.' &&
-                                 folder->contains(name.chopped(kLetters + 1));
+      const bool savingScratch =
+          name.size() > kLetters + 1 && name[name.size() - kLetters - 1] == '.' &&
+          std::all_of(name.end() - kLetters, name.end(),
+                      [](QChar letter) { return letter.isDigit() || (letter.isLetter() && letter.unicode() < 128); }) &&
+          folder->contains(name.chopped(kLetters + 1));
       if (ownScratch || savingScratch) RemoveFile(JoinPath(folder.key(), name));
     }
   }
@@ -354,13 +357,36 @@ bool Transaction::Cut(const QString& path, const std::function<std::vector<Stret
 
 void Transaction::Copy(const QString& from, const QString& to) { WriteBytes(to, files_.ReadBytes(from)); }
 
+void Transaction::Prepare(const QStringList& appended, const QString& movedFrom, const QString& movedTo) {
+  std::vector<JournalEntry> entries;
+  for (const QString& path : appended) {
+    const QString resolved = files_.Resolve(path);
+    if (held_.contains(resolved)) continue;
+    const qint64 size = files_.Stamp(resolved).Size;
+    entries.push_back(size < 0 ? JournalEntry{JournalEntry::Kind::Created, resolved}
+                               : JournalEntry{JournalEntry::Kind::Grown, resolved, {}, size});
+    held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
+  }
+  if (!movedTo.isEmpty()) {
+    std::vector<JournalEntry> move = MoveEntries(files_.Resolve(movedFrom), files_.Resolve(movedTo));
+    entries.insert(entries.end(), move.begin(), move.end());
+    preparedMove_ = {files_.Resolve(movedFrom), files_.Resolve(movedTo)};
+  }
+  Note(entries);
+}
+
+std::vector<JournalEntry> Transaction::MoveEntries(const QString& source, const QString& target) {
+  std::vector<JournalEntry> entries = HoldingWhole(target);
+  entries.push_back({JournalEntry::Kind::Moved, target, source});
+  return entries;
+}
+
 void Transaction::Move(const QString& from, const QString& to) {
   const QString source = files_.Resolve(from);
   const QString target = files_.Resolve(to);
   if (source == target) return;
-  std::vector<JournalEntry> entries = HoldingWhole(target);
-  entries.push_back({JournalEntry::Kind::Moved, target, source});
-  Note(entries);
+  if (preparedMove_ != std::pair{source, target}) Note(MoveEntries(source, target));
+  preparedMove_.reset();
   files_.Move(from, to);
   // The file now at the target, and whatever comes to the source, are not yet held.
   held_.remove(source);
@@ -369,24 +395,25 @@ void Transaction::Move(const QString& from, const QString& to) {
 
 void Transaction::Remove(const QString& path) {
   const QString resolved = files_.Resolve(path);
-  if (QFileInfo(resolved).isFile()) Note(HoldingWhole(resolved));
+  // A file that is missing has nothing to put back, and one made later in the transaction must still be noted.
+  if (!QFileInfo(resolved).isFile()) return files_.Remove(path);
+  Note(HoldingWhole(resolved));
   files_.Remove(path);
   held_.insert(resolved, Held::Whole);
 }
 
 void Transaction::Remove(const QStringList& paths) {
   std::vector<JournalEntry> entries;
+  QStringList present;
   for (const QString& path : paths) {
     const QString resolved = files_.Resolve(path);
-    if (QFileInfo(resolved).isFile()) {
-      for (JournalEntry& entry : HoldingWhole(resolved)) entries.push_back(std::move(entry));
-    }
+    if (!QFileInfo(resolved).isFile()) continue;
+    for (JournalEntry& entry : HoldingWhole(resolved)) entries.push_back(std::move(entry));
+    present.append(resolved);
   }
   Note(entries);
-  for (const QString& path : paths) {
-    files_.Remove(path);
-    held_.insert(files_.Resolve(path), Held::Whole);
-  }
+  for (const QString& path : paths) files_.Remove(path);
+  for (const QString& resolved : present) held_.insert(resolved, Held::Whole);
 }
 
 void Transaction::Hold(const QString& path) {
@@ -410,6 +437,7 @@ void Transaction::Commit() {
   if (journal_) journal_->Remove();
   journal_.reset();
   held_.clear();
+  preparedMove_.reset();
 }
 
 qsizetype Transaction::Mark() const { return journal_ ? static_cast<qsizetype>(journal_->Entries().size()) : 0; }
@@ -419,6 +447,7 @@ void Transaction::PutBackTo(qsizetype mark) {
   PutBackAll(files_, journal_->Entries(), mark);
   journal_->CutTo(mark);
   held_.clear();
+  preparedMove_.reset();
   for (const JournalEntry& entry : journal_->Entries()) {
     if (entry.What == JournalEntry::Kind::Moved) {
       held_.remove(entry.Path);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -44,6 +46,9 @@ class Transaction {
   void Remove(const QString& path);
   // Waits for the disk once for all of them.
   void Remove(const QStringList& paths);
+  // Notes at once, so that the journal waits for the disk only once, how to put back these files before they are
+  // appended to, and the move from one path to the other before it is made. Other changes may follow as usual.
+  void Prepare(const QStringList& appended, const QString& movedFrom = {}, const QString& movedTo = {});
 
   // Keeps a copy of the file as it is now, or knows that it is missing, so that it is put back as it is, whoever
   // changes it meanwhile and however.
@@ -64,6 +69,7 @@ class Transaction {
 
   // What the journal must say to put back the whole file, unless it says so already.
   std::vector<JournalEntry> HoldingWhole(const QString& resolved);
+  std::vector<JournalEntry> MoveEntries(const QString& source, const QString& target);
   // Returns once the disk has the entries, or else before the next wait.
   void Note(const std::vector<JournalEntry>& entries, bool wait = true);
   Journal& JournalFor(const QString& resolved);
@@ -72,6 +78,7 @@ class Transaction {
   const Guard guard_;
   std::unique_ptr<Journal> journal_;
   QHash<QString, Held> held_;
+  std::optional<std::pair<QString, QString>> preparedMove_;
   QStringList unflushed_;
 };
 

@@ -2,9 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <array>
 #include <csignal>
+#include <cstddef>
+#include <new>
 
 #include "platform/file_cache.h"
 #include "platform/settings.h"
@@ -120,6 +124,8 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
     change.WriteLines(At("replaced"), {"new"});
     change.Move(At("moved"), At("target"));
     change.Remove(At("removed"));
+    change.Remove(At("made"));  // not there yet
+    change.WriteLines(At("made"), {"new"});
   };
   {
     Transaction abandoned(files);
@@ -127,12 +133,24 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   }
   EXPECT_EQ(files.List(folder.path()), names);
   for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
+  // The program dies in the middle: no destructor runs, and the next start plays the journal back.
+  // Their memory stays in reach, as a dead program's does not matter.
+  alignas(Transaction) static std::array<std::array<std::byte, sizeof(Transaction)>, 2> deadPrograms;
+  for (const Transaction::Guard guard : {Transaction::Guard::AgainstPowerCut, Transaction::Guard::AgainstCrash}) {
+    changeAll(*new (deadPrograms.at(static_cast<size_t>(guard)).data()) Transaction(files, guard));
+    EXPECT_THAT(QDir(folder.path()).entryList({".lumbo-*"}, QDir::Files | QDir::Hidden), Not(IsEmpty()));
+    // What a write cut short leaves, by this program or by a file system without nameless files.
+    for (const char* scratch : {".replaced~", "replaced.k3Xq9Z"}) files.WriteBytes(At(scratch), "half");
+    PlayBackJournals(files, folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
+    for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
+  }
   {
     Transaction change(files);
     changeAll(change);
     change.Commit();
   }
-  EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "replaced", "target"));
+  EXPECT_THAT(files.List(folder.path()), ElementsAre("appended", "created", "made", "replaced", "target"));
   EXPECT_THAT(files.ReadLines(At("target")), ElementsAre("moved"));
 }
 
