@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -250,6 +251,11 @@ bool Files::IsReadOnly(const QString& path) {
 }
 
 void Files::Change(const QString& path, const std::function<void(const QString&)>& change) {
+  if (!unplayed_.isEmpty() && !playingBack_) {
+    // Nothing may change on top of a change that could not be put back, or the next start would undo it.
+    const QScopedValueRollback playing(playingBack_, true);
+    PutBackUnplayed(*this);
+  }
   const QString resolved = Resolve(path);
   if (BeforeChange) BeforeChange(resolved);
   ++ownChanges_[resolved];

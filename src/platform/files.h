@@ -91,6 +91,8 @@ class Files {
 
  private:
   friend class Transaction;
+  friend void PutBackUnplayed(Files& files);
+  friend void PlayBackJournals(Files& files, const QString& folder);
 
   // AppendLines without its own journal.
   void AppendInPlace(const QString& path, const QStringList& lines);
@@ -100,6 +102,8 @@ class Files {
   QHash<QString, qint64> ownChanges_;
   QString journals_;
   int journalsBegun_ = 0;  // so that a later journal has a higher number
+  QStringList unplayed_;   // journals of changes that could not be put back, the last last
+  bool playingBack_ = false;
 };
 
 }  // namespace lumbo

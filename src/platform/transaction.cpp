@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QUrl>
 
@@ -164,6 +165,7 @@ class Journal {
   Journal& operator=(const Journal&) = delete;
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+  QString FilePath() const { return file_.fileName(); }
 
   // Gives the file's present bytes a name of their own. A second name for the same file costs nothing, and its
   // replacement leaves the bytes alone; a change in place would not, so a copy is asked for.
@@ -314,8 +316,10 @@ Transaction::~Transaction() {
     PutBackAll(files_, journal_->Entries());
     journal_->Remove();
   } catch (const RunError& error) {
-    // The failure that brought us here is on its way to the operator; the next start tries again.
+    // The failure that brought us here is on its way to the operator. The next change, or the next start, tries
+    // again, before anything else changes the files.
     qWarning() << "Could not put back" << error.Path << "- error" << error.Number;
+    files_.unplayed_.append(journal_->FilePath());
   }
 }
 
@@ -470,26 +474,26 @@ void Transaction::Note(const std::vector<JournalEntry>& entries, bool wait) {
 
 Journal& Transaction::JournalFor(const QString& resolved) {
   if (!journal_) {
+    PutBackUnplayed(files_);
     journal_ = std::make_unique<Journal>(
         files_, files_.JournalFolder().isEmpty() ? FolderOf(resolved) : files_.JournalFolder(), files_.journalsBegun_);
   }
   return *journal_;
 }
 
-void PlayBackJournals(Files& files, const QString& folder) {
-  // They are hidden, which List passes over.
-  const QStringList names = QDir(folder).entryList({kPrefix + '*'}, QDir::Files | QDir::Hidden);
-  std::map<int, QString, std::greater<>> journals;  // the last first
-  for (const QString& name : names) {
-    if (name.endsWith(kJournalEnd)) journals[name.mid(kPrefix.size()).chopped(kJournalEnd.size()).toInt()] = name;
-  }
-  const auto remove = [&](const QString& path) {
-    if (files.BeforeJournalChange) files.BeforeJournalChange(path);
-    RemoveFile(path);
-  };
-  for (const auto& [number, name] : journals) {
-    QByteArray bytes = files.ReadBytes(JoinPath(folder, name));
-    if (!bytes.startsWith(kHeader)) continue;  // the program died as it began the journal
+namespace {
+
+void RemoveJournalFile(Files& files, const QString& path) {
+  if (files.BeforeJournalChange) files.BeforeJournalChange(path);
+  RemoveFile(path);
+}
+
+// Puts back what the journal names, and removes it and what it kept. Throws RunError if a file cannot be put back.
+void PlayBack(Files& files, const QString& journal) {
+  if (!QFileInfo(journal).isFile()) return;
+  const QByteArray bytes = files.ReadBytes(journal);
+  // Without its header, the program died as it began the journal.
+  if (bytes.startsWith(kHeader)) {
     std::vector<JournalEntry> entries;
     QByteArrayList lines = bytes.sliced(kHeader.size()).split('\n');
     lines.removeLast();  // ends without a line end, or empty: no change followed it
@@ -499,9 +503,37 @@ void PlayBackJournals(Files& files, const QString& folder) {
     PutBackAll(files, entries);
     RemoveScratchOf(entries);
     FlushFoldersOf(entries);
-    remove(JoinPath(folder, name));
   }
-  for (const QString& name : names) remove(JoinPath(folder, name));
+  RemoveJournalFile(files, journal);
+  const QString kept = NameOf(journal).chopped(kJournalEnd.size()) + "-*";
+  for (const QString& name : QDir(FolderOf(journal)).entryList({kept}, QDir::Files | QDir::Hidden)) {
+    RemoveJournalFile(files, JoinPath(FolderOf(journal), name));
+  }
+}
+
+}  // namespace
+
+void PutBackUnplayed(Files& files) {
+  const QScopedValueRollback playing(files.playingBack_, true);
+  while (!files.unplayed_.isEmpty()) {
+    PlayBack(files, files.unplayed_.last());
+    files.unplayed_.removeLast();
+  }
+}
+
+void PlayBackJournals(Files& files, const QString& folder) {
+  // They are hidden, which List passes over.
+  const QStringList names = QDir(folder).entryList({kPrefix + '*'}, QDir::Files | QDir::Hidden);
+  std::map<int, QString, std::greater<>> journals;  // the last first
+  for (const QString& name : names) {
+    if (name.endsWith(kJournalEnd)) journals[name.mid(kPrefix.size()).chopped(kJournalEnd.size()).toInt()] = name;
+  }
+  const QScopedValueRollback playing(files.playingBack_, true);
+  for (const auto& [number, name] : journals) PlayBack(files, JoinPath(folder, name));
+  for (const QString& name : names) {
+    if (QFileInfo::exists(JoinPath(folder, name))) RemoveJournalFile(files, JoinPath(folder, name));
+  }
+  files.unplayed_.clear();
 }
 
 }  // namespace lumbo

@@ -82,6 +82,10 @@ class Transaction {
   QStringList unflushed_;
 };
 
+// Puts back the files of the changes that could not be put back when they failed, the last first. Throws RunError if
+// one still cannot be: no other change may begin on top of it.
+void PutBackUnplayed(Files& files);
+
 // Puts back the files of every change that the program left unfinished when it died, by the journals in the folder,
 // and removes the journals and what they kept. Throws RunError if a file cannot be put back: its journal stays for the
 // next try.

@@ -154,6 +154,24 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   EXPECT_THAT(files.ReadLines(At("target")), ElementsAre("moved"));
 }
 
+TEST_F(FileLayer, AChangeThatCouldNotBePutBackIsPutBackBeforeAnyOther) {
+  files.WriteLines(At("ranking"), {"old"});
+  const auto failEverything = [&] {
+    files.BeforeChange = [](const QString& path) { throw RunError(kFileAccess, path); };
+  };
+  {
+    Transaction change(files);
+    change.WriteLines(At("ranking"), {"new"});
+    failEverything();
+  }
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines(At("other"), {"new"}); }), kFileAccess);
+  files.BeforeChange = nullptr;
+  EXPECT_THAT(files.ReadLines(At("ranking")), ElementsAre("new"));
+  files.WriteLines(At("other"), {"new"});
+  EXPECT_THAT(files.ReadLines(At("ranking")), ElementsAre("old"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"other", "ranking"}));
+}
+
 // The write fails after the file has been created: the size limit refuses every byte.
 TEST_F(FileLayer, AWriteThatFailsLeavesNoNewFileBehind) {
   files.WriteLines(At("store"), {"one"});
