@@ -2,6 +2,7 @@
 
 #include "common/ranking_row.h"
 #include "ranking/annual/deposit.h"
+#include "ranking/annual/publication.h"
 
 namespace lumbo::app {
 namespace {
@@ -12,6 +13,8 @@ RankingState StateOf(const std::optional<QStringList>& lines) {
   return std::all_of(rows.begin(), rows.end(), ranking_row::IsScored) ? RankingState::Finished
                                                                       : RankingState::Unfinished;
 }
+
+const QString kExportAgain = QStringLiteral("esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.");
 
 void RequireEmpty(Platform& platform, const QString& folder, const QString& complaint) {
   if (!platform.Disk.HoldsFiles(folder)) return;
@@ -84,17 +87,39 @@ bool MayExportMonth(Platform& platform, const Contest& contest, const PerCategor
   return true;
 }
 
-bool LastExportWasComplete(Prompts& prompts, const Contest& contest) {
-  for (const Category category : kCategories) {
-    if (!contest.IncompleteExport[category]) continue;
-    prompts.Tell(" Opzione non eseguibile . La classifica " + Info(category).Code + " non completata");
-    return false;
-  }
-  return true;
+bool LastExportWasComplete(Platform& platform, const Contest& contest) {
+  // A month that has no record is refused by step 7 for that, and step 8 sums the deposit as it is.
+  const auto publication = ranking::ReadPublication(platform.Disk, contest);
+  const auto incomplete = publication ? publication->FirstIncomplete() : std::nullopt;
+  if (!incomplete) return true;
+  platform.Operator.Tell(" Opzione non eseguibile . La classifica " + Info(*incomplete).Code + " non completata\r" +
+                         " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: " +
+                         publication->InvalidRankings(*incomplete).join(' ') + "\r Assegna i Moltiplier, " +
+                         kExportAgain);
+  return false;
 }
 
 bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankings) {
   return AllScored(prompts, rankings, &CategoryInfo::Code);
+}
+
+bool MonthIsAsPublished(Platform& platform, const Contest& contest) {
+  const auto publication = ranking::ReadPublication(platform.Disk, contest);
+  if (!publication) {
+    platform.Operator.Tell(
+        " Opzione non eseguibile . Il mese di " + contest.ContestMonth +
+        " non è stato esportato.\r Il deposito annuale prende il mese com' è pubblicato: " + kExportAgain);
+    return false;
+  }
+  const QStringList changed = publication->ChangedSince(platform.Disk, contest);
+  if (changed.isEmpty()) return true;
+  const QString what = changed.size() == 1 ? " La classifica " + changed.first() + " è cambiata"
+                                           : " Le classifiche " + changed.join(' ') + " sono cambiate";
+  platform.Operator.Tell(" Opzione non eseguibile ." + what +
+                         " dopo l' ultima esportazione del mese.\r Il deposito annuale prende il mese com' è "
+                         "pubblicato: " +
+                         kExportAgain);
+  return false;
 }
 
 bool PowerRankingsAreScored(Platform& platform, const Contest& contest) {

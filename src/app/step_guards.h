@@ -23,9 +23,11 @@ bool MonthIsKnown(Prompts& prompts, const Contest& contest, const QString& befor
 // Step 6, given the rankings' state.
 bool MayExportMonth(Platform& platform, const Contest& contest, const PerCategory<RankingState>& rankings);
 
-// Steps 7 and 8, in this order.
-bool LastExportWasComplete(Prompts& prompts, const Contest& contest);
+// Steps 7 and 8, in this order. The last monthly export did not publish a ranking that is not valid.
+bool LastExportWasComplete(Platform& platform, const Contest& contest);
 bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankings);
+// Step 7, after the two above: the month's rankings are as its last complete export published them.
+bool MonthIsAsPublished(Platform& platform, const Contest& contest);
 // Step 8, after the two above: the HP and LP rankings too.
 bool PowerRankingsAreScored(Platform& platform, const Contest& contest);
 // Step 8 only.

@@ -19,8 +19,6 @@ struct Contest {
 
   // The ranking has rows without a final score.
   PerCategory<bool> RankingUnfinished;
-  // The last monthly export found the ranking not valid.
-  PerCategory<bool> IncompleteExport;
 
   QString RankingFile(Category category, RankingKind kind = RankingKind::General) const {
     return Folders.RankingFile(category, ContestMonth, kind);

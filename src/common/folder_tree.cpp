@@ -23,6 +23,9 @@ QString FolderTree::DuplicateLogsDir() const { return JoinPath(WorkDir(), "Log d
 QString FolderTree::ReviewDir() const { return JoinPath(WorkDir(), "Log da ricontrollare"); }
 QString FolderTree::MonthToCheckFile() const { return JoinPath(WorkDir(), "mese_verifica.dat"); }
 QString FolderTree::BadFilesList() const { return JoinPath(WorkDir(), "file_non_corretti.dat"); }
+QString FolderTree::PublicationFile(const QString& month) const {
+  return JoinPath(WorkDir(), "Classifica Mese di " + CleanName(Upper(month)) + " pubblicata.pub");
+}
 
 QString FolderTree::CategoryDir(Category category) const { return JoinPath(WorkDir(), Info(category).Code); }
 

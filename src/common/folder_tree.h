@@ -33,6 +33,8 @@ class FolderTree {
   QString ReviewDir() const;
   QString MonthToCheckFile() const;
   QString BadFilesList() const;
+  // What the last complete monthly export of the month published.
+  QString PublicationFile(const QString& month) const;
 
   // A category's folder.
   QString CategoryDir(Category category) const;

@@ -1,5 +1,6 @@
 #include "export/publishing.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "common/text.h"
@@ -27,6 +28,22 @@ QString ReadContestDate(Platform& platform, const Contest& contest, Category cat
     throw;
   }
   return contest.ContestYear + ".??.??";
+}
+
+void WritingFile(const QString& path, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (RunError& error) {
+    error.Path = path;
+    throw;
+  }
+}
+
+QString FailedFileText(const RunError& error) {
+  if (error.Path.isEmpty()) return {};
+  const bool mayBeOpen = error.Number == kFileAccess || error.Number == kPermissionDenied;
+  return "\r File : " + QDir::toNativeSeparators(error.Path) +
+         (mayBeOpen ? "\r Forse è aperto in un altro programma: chiudilo e ripeti." : "");
 }
 
 QString TimeStampedWorkbook(const Platform& platform, const Contest& contest, const QString& stem) {

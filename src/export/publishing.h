@@ -23,6 +23,12 @@ QString InfoLine(const Settings& settings);
 // read is reported to the operator, and throws.
 QString ReadContestDate(Platform& platform, const Contest& contest, Category category);
 
+// Runs the write of one published file, so that a failure names that file.
+void WritingFile(const QString& path, const std::function<void()>& write);
+// The lines that name the file of a failure, and what to do if it may be open in another program; the empty text if
+// the failure names no file.
+QString FailedFileText(const RunError& error);
+
 // A workbook of the program folder named after the time of day: "Non_salvato_14_05_33.xlsx".
 QString TimeStampedWorkbook(const Platform& platform, const Contest& contest, const QString& stem);
 

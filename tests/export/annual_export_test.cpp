@@ -56,8 +56,9 @@ TEST_F(AnnualExport, SheetShowsTheWholeYearUnderItsTitleBlock) {
     DepositScores(desk, Category::Eu2, RankingKind::Hp, month + " 2024", {{"1E5", 999999}});
   }
   Export(Category::Eu2);
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(kDone + ("\r File salvato in   " + desk.Path("Velbo_FT8/2EU")) +
-                                               "\r Nome file :   144 Classifica Annuale a MARZO 2024.xlsx"));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(kDone + ("\r File salvato in   " + desk.Path("Velbo_FT8/2EU")) + "\r e in   " +
+                          desk.Folders.ProgramDir() + "\r Nome file :   144 Classifica Annuale a MARZO 2024.xlsx"));
   EXPECT_THAT(desk.List("Velbo_FT8/2EU", "144 Classifica Annuale a *"), SizeIs(2));
 
   const SavedWorkbook workbook = Workbook(Category::Eu2);
@@ -121,31 +122,50 @@ TEST_F(AnnualExport, ThousandthEntrantLooksLikeTheFirst) {
   EXPECT_EQ(general.RowHeights[1076], general.RowHeights[5]);
 }
 
-TEST_F(AnnualExport, MissingRankingLeavesNoSheetAndNoPage) {
-  for (const Category band : kCategories) DepositBand(band);
-  ExportWithout(Category::Eu3, "3HP");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(Not(HasText(kDone)), HasText("senza le classifiche annuali 3HP:"),
-                                                     HasText("432 Classifica Annuale a MARZO 2024.xlsx"))));
-  EXPECT_THAT(Workbook(Category::Eu3).SheetNames(), ElementsAre("432-Annuale", "3LP-Annuale", "432-TUTTO"));
-  EXPECT_THAT(PageOpeners(Category::Eu3), ElementsAre("Q1LP"));
-
-  for (const Category band : {Category::Eu2, Category::Eu4}) Export(band);  // their PDF files must not stay
-  ExportWithout(Category::Eu2, "144");
-  EXPECT_THAT(Workbook(Category::Eu2).SheetNames(), ElementsAre("2HP-Annuale", "2LP-Annuale"));
-  ExportWithout(Category::Eu4, "1K3");
-  EXPECT_THAT(Workbook(Category::Eu4).SheetNames(), ElementsAre("4HP-Annuale", "4LP-Annuale", "4EU-TUTTO"));
-  EXPECT_THAT(desk.Snapshot().keys().filter(".pdf"), ElementsAre(HasText("432 Classifica"), HasText("432 Classifica")));
-
-  ExportWithout(Category::Eu3, "*");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("FILE NON SALVATO")));
+// The chain of the window builds the three files, so one that is missing was lost since.
+TEST_F(AnnualExport, MissingRankingKeepsThePublishedFilesAsTheyWere) {
+  for (const Category band : kCategories) {
+    DepositBand(band);
+    Export(band);
+  }
+  desk.TakeMessages();
+  const auto published = desk.Snapshot();
+  DepositBand(Category::Eu3, 5, 2, 3);
+  for (const auto& [band, pattern] : {std::pair(Category::Eu3, "3HP"), std::pair(Category::Eu2, "144"),
+                                      std::pair(Category::Eu4, "4LP"), std::pair(Category::Eu3, "*")}) {
+    ExportWithout(band, pattern);
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(" Esportazione NON eseguita: mancano i file delle"
+                                                               " classifiche annuali "),
+                                                       HasText("I file pubblicati sono rimasti come erano."))));
+    for (const QString& path : published.keys()) {
+      if (path.contains("Classifica Annuale a")) {
+        EXPECT_EQ(desk.Snapshot()[path], published[path]) << path.toStdString();
+      }
+    }
+  }
 }
 
-TEST_F(AnnualExport, UntickedBoxMeansNoPdfExceptInThe432Folder) {
+TEST_F(AnnualExport, UntickedBoxMeansNoPdfExceptInThe432FolderAndTakesAnEarlierOneAway) {
   for (const Category band : kCategories) DepositBand(band);
+  Export(Category::Eu2);
+  Export(Category::Eu3);
+  desk.TakeMessages();
+  DepositBand(Category::Eu2, 4, 2, 3);
+  DepositBand(Category::Eu3, 4, 2, 3);
   Export(Category::Eu2, [&] { desk.Click("Check2"); });
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(AllOf(HasText(kDone), HasText("\r PDF non richiesto: eliminato quello di un' esportazione "
+                                                "precedente in   " +
+                                                desk.Path("Velbo_FT8/2EU") + "   " + desk.Folders.ProgramDir()))));
   Export(Category::Eu3, [&] { desk.Click("Check3"); });
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("precedente in   " + desk.Folders.ProgramDir())));
   EXPECT_THAT(desk.List("", "*.xlsx"), SizeIs(2));
   EXPECT_THAT(desk.Snapshot().keys().filter(".pdf"), ElementsAre(HasText("3EU/432 Classifica Annuale a MARZO 2024")));
+  EXPECT_THAT(ReadPdfPages(desk.Path("Velbo_FT8/3EU/432 Classifica Annuale a MARZO 2024.pdf"))[0],
+              Contains(HasText("Q2HP")));  // written again, with the new year
+  Export(Category::Eu2, [&] { desk.Click("Check2"); });
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(Not(HasText("PDF"))));
 }
 
 TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
@@ -159,10 +179,21 @@ TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
     int Error;
     QString Message;
   };
-  for (const Case& failure : {Case{".pdf", false, kDiskFull, "61 nella linea : 296 101 excel   1k3 mhz"},
-                              Case{".pdf", true, kPermissionDenied, "Accesso negato al file."},
+  const QString inFolder = desk.Path("Velbo_FT8/4EU/1K3 Classifica Annuale a MARZO 2024");
+  const QString inProgramFolder = desk.Path("1K3 Classifica Annuale a MARZO 2024");
+  const QString mayBeOpen = "\r Forse è aperto in un altro programma: chiudilo e ripeti.";
+  for (const Case& failure : {Case{".pdf", false, kDiskFull,
+                                   "61 nella linea : 296 101 excel   1k3 mhz Contatta l' autore del software_0.4.4"
+                                   "\r File : " +
+                                       inFolder + ".pdf"},
+                              Case{".pdf", true, kPermissionDenied,
+                                   "Accesso negato al file. (forse è aperto da altro prog.)\r File : " +
+                                       inProgramFolder + ".pdf" + mayBeOpen},
                               Case{".xlsx", false, kOutOfRange, "errore numero 9  riga 5005"},
-                              Case{".xlsx", true, kFileAccess, "75 nella linea : 3120"}}) {
+                              Case{".xlsx", true, kFileAccess,
+                                   "75 nella linea : 3120 101 excel   1k3 mhz Contatta l' autore del "
+                                   "software_0.4.4\r File : " +
+                                       inProgramFolder + ".xlsx" + mayBeOpen}}) {
     QMap<QString, QByteArray> before;
     Export(Category::Eu4, [&] {
       before = desk.Snapshot();

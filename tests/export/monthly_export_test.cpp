@@ -246,7 +246,8 @@ TEST_F(MonthlyExport, UnscoredPowerRankingLeavesTheMonthIncomplete) {
                                           HasText("Nome File excel : 144 Classifica Mese di MARZO 2024.xlsx"))));
   EXPECT_EQ(Saved("144")["2HP-144"].Text("G3"), " Classifica non valida al fine del velbo FT8 ");
   desk.Click("Carica_classifica");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Opzione non eseguibile . La classifica 2EU non completata"));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText(" Opzione non eseguibile . La classifica 2EU non completata\r")));
   EXPECT_THAT(desk.List(desk.Folders.DepositDir("2024")), IsEmpty());
 }
 
@@ -257,7 +258,8 @@ TEST_F(MonthlyExport, EveryFailedWriteIsReportedAndLeavesThePublishedFilesAsThey
   const auto before = Published();
   for (const Category category : kCategories) PutScoredRankings(desk, category, 2, 2);
 
-  constexpr int kWrites = 8;  // the temporary workbook, three PDF files, the workbook and three copies
+  // The temporary workbook, three PDF files, the workbook, three copies and the record of what was published.
+  constexpr int kWrites = 9;
   for (int failing = 1; failing <= kWrites + 1; ++failing) {
     Open();
     desk.Disk.BeforeChange = [write = 0, failing](const QString& path) mutable {
@@ -266,8 +268,8 @@ TEST_F(MonthlyExport, EveryFailedWriteIsReportedAndLeavesThePublishedFilesAsThey
     const QStringList said = Export();
     desk.Disk.BeforeChange = nullptr;
     if (failing > kWrites) break;
-    EXPECT_THAT(said, ElementsAre(HasText(" errore numero: 61 "), HasText("file non terminato"),
-                                  HasText(" 10101 excel    ver_0.4.4")));
+    EXPECT_THAT(said, ElementsAre(AllOf(HasText(" errore numero: 61 "), HasText("\r File : " + desk.Path(""))),
+                                  HasText("file non terminato"), HasText(" 10101 excel    ver_0.4.4")));
     EXPECT_FALSE(desk.IsEnabled("Carica_classifica"));
     EXPECT_TRUE(Published() == before) << "write " << failing;
   }
@@ -297,8 +299,9 @@ TEST_F(MonthlyExport, UnreadableRankingFailsAndALockedFileEndsTheProgram) {
   PutScoredRankings(desk, Eu4, 1, 1);
   desk.Block(RankingFile(Eu4, Lp));
   Open();
-  EXPECT_THAT(Export(), ElementsAre(HasText(" errore numero: 75 nella linea : 4204"), HasText("Riga 4204 Errore 75"),
-                                    HasText("4204")));
+  EXPECT_THAT(Export(), ElementsAre(AllOf(HasText(" errore numero: 75 nella linea : 4204"),
+                                          HasText("4LP Classifica Mensile 1K3 MARZO 2024.cla\r Forse è aperto")),
+                                    HasText("Riga 4204 Errore 75"), HasText("4204")));
   EXPECT_THAT(Published(), IsEmpty());
 
   desk.Unblock(RankingFile(Eu4, Lp));

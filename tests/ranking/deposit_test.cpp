@@ -1,11 +1,13 @@
 #include "common/ranking_row.h"
 #include "support/desk.h"
+#include "support/month_steps.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
 namespace {
 
 constexpr auto kReady = " I file per la classifica annuale sono pronti.";
+constexpr auto kNothingDeposited = "\r Non è stato copiato nulla del mese: il deposito annuale è rimasto com' era.";
 
 struct Deposit : testing::Test {
   Deposit() { desk.Start(); }
@@ -23,6 +25,13 @@ struct Deposit : testing::Test {
   }
   QString CallIn(const QString& name) { return ranking_row::CallOf(desk.ReadLines(Copy(name)).at(1)); }
 
+  // Step 6, which step 7 requires, after a restart that shows it the rankings.
+  void Publish() {
+    desk.Start();
+    ExportMonth(desk);
+    desk.TakeMessages();
+  }
+
   // What is said after the opening explanation.
   QStringList Run() {
     desk.Click("Carica_classifica");
@@ -37,6 +46,10 @@ TEST_F(Deposit, CopiesTheScoredRankingsReadOnly) {
   PutBand(Category::Eu4, "Q1BBB");
   desk.Disk.Remove(Source(Category::Eu2, RankingKind::Hp));
   desk.WriteBytes(Source(Category::Eu4, RankingKind::Lp), {});
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText("Il mese di MARZO 2024 non è stato esportato."),
+                                                     HasText("esporta di nuovo il mese (opzione 6)"))));
+  Publish();
 
   EXPECT_THAT(Run(), ElementsAre(kReady));
   EXPECT_THAT(Deposited(), ElementsAre("2EU Classifica Mensile 144 MARZO 2024 x annuale.txt", HasText("2LP"),
@@ -47,26 +60,67 @@ TEST_F(Deposit, CopiesTheScoredRankingsReadOnly) {
   EXPECT_TRUE(desk.IsTicked("Carica_classifica") && desk.IsEnabled("cla_singoli_anno"));
 }
 
-TEST_F(Deposit, UnscoredRankingIsLeftOutAndTheStepIsNotDone) {
+TEST_F(Deposit, MonthGoesInOnlyAsItsLastCompleteExportPublishedIt) {
+  const QString incomplete =
+      " Opzione non eseguibile . La classifica 2EU non completata\r"
+      " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: 2HP\r"
+      " Assegna i Moltiplier, esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.";
   PutBand(Category::Eu2, "Q1AAA");
   desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
-  EXPECT_THAT(Run(), ElementsAre(" NON sono stati assegnati i Moltiplier 2HP. Opzione non eseguibile"));
+  Publish();
+  // Scored after the export: the published PDF still says that the ranking is not valid, also after a restart.
+  PutBand(Category::Eu2, "Q1AAA");
+  for (int run = 0; run < 2; ++run) {
+    desk.Click("Carica_classifica");
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(incomplete));
+    desk.Start();
+  }
   EXPECT_THAT(Deposited(), IsEmpty());
   EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
 
-  // A refusal also takes back the tick of an earlier success: the month in the deposit is not the month as it is.
-  PutBand(Category::Eu2, "Q1AAA");
-  Run();
-  desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1BBB", 122)});
-  desk.Click("Carica_classifica");
-  EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
+  Publish();
+  EXPECT_THAT(Run(), ElementsAre(kReady));
+  EXPECT_TRUE(desk.IsTicked("Carica_classifica"));
+
+  // Scored again after the export, and not exported again.
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1BBB", 142)});
+  for (int run = 0; run < 2; ++run) {
+    desk.Click("Carica_classifica");
+    EXPECT_THAT(desk.TakeMessages(),
+                ElementsAre(AllOf(HasText(" La classifica 2LP è cambiata dopo l' ultima esportazione del mese."),
+                                  HasText("esporta di nuovo il mese"))));
+    EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
+    desk.Start();
+  }
   EXPECT_EQ(CallIn("2LP Classifica Mensile 144"), "Q1AAA");
+  desk.Disk.Remove(Source(Category::Eu2, RankingKind::Hp));
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" Le classifiche 2HP 2LP sono cambiate dopo")));
+
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Hp),
+                  {ranking_row::kHeader, Fit("Q1AAA", ranking_row::kScoredWidth)});
+  Publish();
+  desk.Operator.StandingAnswer = Answer::Yes;
+  Run();
+  EXPECT_EQ(CallIn("2LP Classifica Mensile 144"), "Q1BBB");
+
+  // Step 8 too goes by the last export, after a restart, even with the deposit as the rankings are now.
+  const QByteArray scored = desk.Disk.ReadBytes(Source(Category::Eu2, RankingKind::Hp));
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
+  Publish();
+  desk.WriteBytes(Source(Category::Eu2, RankingKind::Hp), scored);
+  desk.Start();
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(incomplete));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
 }
 
 TEST_F(Deposit, OnlyYesReplacesACopy) {
   PutBand(Category::Eu3, "Q1OLD");
+  Publish();
   Run();
   PutBand(Category::Eu3, "Q1NEW");
+  Publish();
   desk.Operator.Answers = {Answer::Cancel, Answer::No, Answer::Yes};
   EXPECT_THAT(Run(), ElementsAre(" Un file mensile della categoria ( 3 EU) esite già.\r vuoi sostituirlo ?",
                                  HasText("( 3 HP)"), HasText("( 3 LP)"), kReady));
@@ -74,29 +128,49 @@ TEST_F(Deposit, OnlyYesReplacesACopy) {
   EXPECT_EQ(CallIn("3HP Classifica Mensile 432"), "Q1OLD");
   EXPECT_EQ(CallIn("3LP Classifica Mensile 432"), "Q1NEW");
   EXPECT_TRUE(desk.Disk.IsReadOnly(Copy("3LP Classifica Mensile 432")));
+
+  // Keeping every copy deposits nothing, and is not told as done.
+  desk.Operator.StandingAnswer = Answer::No;
+  EXPECT_THAT(Run(), ElementsAre(HasText("( 3 EU)"), HasText("( 3 HP)"), HasText("( 3 LP)"),
+                                 " Nessun file è stato copiato: il deposito annuale è rimasto com' era."));
+  EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
 }
 
-TEST_F(Deposit, FailedCopyKeepsTheOldOneAndIsNoSuccess) {
+TEST_F(Deposit, FailedCopyKeepsTheOldOneNamesItsFileAndIsNoSuccess) {
   PutBand(Category::Eu2, "Q1OLD");
+  Publish();
   Run();
-  desk.Start();
   PutBand(Category::Eu2, "Q1NEW");
+  Publish();
   desk.Operator.StandingAnswer = Answer::Yes;
-  desk.FailWritesTo("2HP Classifica");
-
-  const QStringList said = Run();
-  EXPECT_THAT(said.filter("numero: 61 in : 926"), ElementsAre(HasText("2HP Classifica Mensile 144 MARZO 2024 x")));
-  EXPECT_THAT(said, Not(Contains(kReady)));
-  EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
-  // The month is deposited whole or not at all: the copy made before the failure is taken back.
-  for (const char* name : {"2EU Classifica Mensile 144", "2HP Classifica Mensile 144", "2LP Classifica Mensile 144"}) {
-    EXPECT_EQ(CallIn(name), "Q1OLD") << name;
-    EXPECT_TRUE(desk.Disk.IsReadOnly(Copy(name))) << name;
+  const QString copy = QDir::toNativeSeparators(Copy("2HP Classifica Mensile 144"));
+  struct Case {
+    int Error;
+    QString Said;
+  };
+  for (const Case& failure :
+       {Case{kDiskFull, " errore imprevisto numero: 61 in : 926 copia anno fino 4EU   0.4.4\r " + copy},
+        Case{kFileAccess, " Non è stato possibile copiare il file : \r " + copy +
+                              "\r Forse è aperto in un altro programma: chiudilo e ripeti questa opzione."}}) {
+    desk.Disk.BeforeChange = [&](const QString& path) {
+      if (path.contains("2HP Classifica")) throw RunError(failure.Error, path);
+    };
+    const QStringList said = Run();
+    desk.Disk.BeforeChange = nullptr;
+    EXPECT_THAT(said, ElementsAre(HasText("( 2 EU)"), HasText("( 2 HP)"), failure.Said + kNothingDeposited));
+    EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
+    // The month is deposited whole or not at all: the copy made before the failure is taken back.
+    for (const char* name :
+         {"2EU Classifica Mensile 144", "2HP Classifica Mensile 144", "2LP Classifica Mensile 144"}) {
+      EXPECT_EQ(CallIn(name), "Q1OLD") << name;
+      EXPECT_TRUE(desk.Disk.IsReadOnly(Copy(name))) << name;
+    }
   }
 }
 
 TEST_F(Deposit, YearIsSummedFromTheMonthAsItStandsWhateverTheRunHasSeen) {
   PutBand(Category::Eu2, "Q1AAA");
+  Publish();
   Run();
   // Scored again after the deposit, and not deposited again.
   desk.WriteLines(Source(Category::Eu2, RankingKind::General), {ranking_row::kHeader, Fit("Q1BBB", 142)});
@@ -112,6 +186,7 @@ TEST_F(Deposit, YearIsSummedFromTheMonthAsItStandsWhateverTheRunHasSeen) {
   desk.Click("esco");
 
   desk.Operator.StandingAnswer = Answer::Yes;
+  Publish();
   Run();
   desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
   desk.Start();
@@ -122,8 +197,10 @@ TEST_F(Deposit, YearIsSummedFromTheMonthAsItStandsWhateverTheRunHasSeen) {
 
 TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
   PutBand(Category::Eu2, "Q1AAA");
+  Publish();
   desk.Block(Source(Category::Eu2, RankingKind::Hp));
-  EXPECT_THAT(Run(), ElementsAre(" errore imprevisto numero: 75 in : 921 copia anno fino 4EU   0.4.4"));
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" errore imprevisto numero: 75")));
   EXPECT_THAT(Deposited(), IsEmpty());
 
   desk.Unblock(Source(Category::Eu2, RankingKind::Hp));

@@ -25,6 +25,7 @@ struct Year : testing::Test {
     InsertLogs(desk);
     for (const Category band : kCategories) CheckBand(desk, band);
     for (const Category band : kCategories) ScoreBand(desk, band);
+    ExportMonth(desk);
     DepositMonth(desk);
     EXPECT_TRUE(desk.IsTicked("Carica_classifica"));
 

@@ -223,14 +223,17 @@ void Steps::OpenMonthlyExport() {
 void Steps::CopyToDeposit() {
   // Whatever an earlier run deposited, the month as it stands now is not in the deposit.
   main_.Tick(Step::Deposit, false);
-  if (!MonthIsReadyForTheYear() || !ranking::DepositMonthlyRankings(platform_, contest_)) return;
+  if (!MonthIsReadyForTheYear() || !MonthIsAsPublished(platform_, contest_) ||
+      !ranking::DepositMonthlyRankings(platform_, contest_)) {
+    return;
+  }
   main_.Enable(Step::Annual);
   main_.Tick(Step::Deposit);
 }
 
 void Steps::OpenAnnual() {
   if (!MonthIsReadyForTheYear()) return;
-  // The flags of this run do not outlive it: the rankings themselves tell whether the month is complete.
+  // The rankings on disk must be scored too, whatever the last export found.
   if (!PowerRankingsAreScored(platform_, contest_)) return;
   if (!NoLogsAreWaiting(platform_, contest_)) return main_.Enable(Step::Annual, false);
   if (!MonthIsKnown(platform_.Operator, contest_, "della classifica")) return;
@@ -280,7 +283,7 @@ std::optional<PerCategory<RankingState>> Steps::SurveyRankings() {
 }
 
 bool Steps::MonthIsReadyForTheYear() {
-  if (!LastExportWasComplete(platform_.Operator, contest_)) return false;
+  if (!LastExportWasComplete(platform_, contest_)) return false;
   const auto rankings = SurveyRankings();
   return rankings && RankingsAreScored(platform_.Operator, *rankings);
 }

@@ -38,7 +38,15 @@ class AnnualExport {
     }
 
     for (const RankingKind kind : kRankingKinds) RunStage(plan_.Of(kind).Stage, [&] { AddRankingSheet(kind); });
-    if (workbook_.empty()) AtLine(3195, [] { throw RunError(kSpreadsheetError); });
+    // The window's chain builds all three files before the export, so a missing one was lost since. Published files
+    // without its section would pass for the year.
+    if (!missing_.isEmpty()) {
+      return platform_.Operator.Tell(" Esportazione NON eseguita: mancano i file delle classifiche annuali " +
+                                         missing_.join(' ') +
+                                         ".\r Ripeti la creazione della banda. I file pubblicati sono rimasti come"
+                                         " erano.",
+                                     Icon::Exclamation);
+    }
 
     Transaction published(platform_.Disk);
     RunStage(plan_.WholeBand, [&] { PublishWholeBand(published); });
@@ -47,21 +55,20 @@ class AnnualExport {
       request_.ShowStatus(status);
     }
     const QString name = title_ + ".xlsx";
-    AtLine(5005, [&] { published.WriteBytes(JoinPath(folder_, name), XlsxBytes(workbook_)); });
-    AtLine(3120, [&] { published.Copy(JoinPath(folder_, name), JoinPath(contest_.Folders.ProgramDir(), name)); });
+    const QString inFolder = JoinPath(folder_, name);
+    const QString inProgramFolder = JoinPath(contest_.Folders.ProgramDir(), name);
+    AtLine(5005, [&] { WritingFile(inFolder, [&] { published.WriteBytes(inFolder, XlsxBytes(workbook_)); }); });
+    AtLine(3120, [&] { WritingFile(inProgramFolder, [&] { published.Copy(inFolder, inProgramFolder); }); });
     published.Commit();
 
     request_.ShowTime(" Tempo :   " + ItalianDecimal(static_cast<double>(elapsed.elapsed()) / 1000, 2) + "  secondi");
     request_.ShowStatus(" ");
-    const QString saved = "\r File salvato in   " + QDir::toNativeSeparators(folder_) + "\r Nome file :   " + name;
-    // The window's chain builds all three files before the export, so a missing one was lost since.
-    if (missing_.isEmpty()) {
-      platform_.Operator.Tell(" Procedura terminata correttamente" + saved);
-    } else {
-      platform_.Operator.Tell(" Procedura terminata, ma senza le classifiche annuali " + missing_.join(' ') +
-                                  ": i loro file non ci sono.\r Ripeti la creazione della banda." + saved,
-                              Icon::Exclamation);
+    QString said = " Procedura terminata correttamente\r File salvato in   " + QDir::toNativeSeparators(folder_) +
+                   "\r e in   " + QDir::toNativeSeparators(contest_.Folders.ProgramDir()) + "\r Nome file :   " + name;
+    if (!removedPdfs_.isEmpty()) {
+      said += "\r PDF non richiesto: eliminato quello di un' esportazione precedente in   " + removedPdfs_.join("   ");
     }
+    platform_.Operator.Tell(said);
   }
 
   void ReportFailure(const RunError& error) const {
@@ -90,48 +97,38 @@ class AnnualExport {
     workbook_.push_back(BuildAnnualSheet(sheet.Name, heading, contest_, *rows, request_.ShowRows));
   }
 
-  // Null for a missing ranking.
-  const Sheet* SheetOf(RankingKind kind) const {
-    for (const Sheet& sheet : workbook_) {
-      if (sheet.Name() == plan_.Of(kind).Name) return &sheet;
-    }
-    return nullptr;
+  const Sheet& SheetOf(RankingKind kind) const {
+    return workbook_.at(static_cast<size_t>(std::ranges::find(kRankingKinds, kind) - kRankingKinds.begin()));
   }
 
+  // Writes the PDF files that were asked for, and removes any other of their name where the export writes, so that
+  // no file of the name holds other figures than this export's.
   void PublishWholeBand(Transaction& published) {
-    const bool hasGeneral = SheetOf(RankingKind::General) != nullptr;
     std::vector<const Sheet*> blocks;
-    for (const RankingKind kind : plan_.Blocks) {
-      if (hasGeneral && SheetOf(kind)) blocks.push_back(SheetOf(kind));
-    }
-    if (hasGeneral || plan_.KeepsEmptyWholeBand) {
-      workbook_.push_back(BuildAnnualWholeBandSheet(plan_.WholeBandName, contest_, blocks));
-    }
+    for (const RankingKind kind : plan_.Blocks) blocks.push_back(&SheetOf(kind));
+    workbook_.push_back(BuildAnnualWholeBandSheet(plan_.WholeBandName, contest_, blocks));
     request_.ShowSteps(plan_.StepBeforePdf, plan_.Steps);
 
-    const QStringList pdfFiles = PdfFiles();
-    if (blocks.empty()) {
-      // There is nothing to print, and a file left by an export before this one would pass for its result.
-      for (const QString& path : pdfFiles) published.Remove(path);
-    } else if (!pdfFiles.isEmpty()) {
-      const QByteArray pdf = PdfBytes(workbook_.back(), title_);
-      for (const QString& path : pdfFiles) published.WriteBytes(path, pdf);
-    }
-  }
-
-  QStringList PdfFiles() const {
     const QString name = title_ + ".pdf";
-    QStringList paths;
-    if (request_.PdfWanted || plan_.AlwaysKeepsPdf) paths.append(JoinPath(folder_, name));
-    if (request_.PdfWanted) paths.append(JoinPath(contest_.Folders.ProgramDir(), name));
-    return paths;
+    std::optional<QByteArray> pdf;
+    for (const QString& folder : {folder_, contest_.Folders.ProgramDir()}) {
+      const QString path = JoinPath(folder, name);
+      const bool wanted = request_.PdfWanted || (folder == folder_ && plan_.AlwaysKeepsPdf);
+      if (wanted) {
+        if (!pdf) pdf = PdfBytes(workbook_.back(), title_);
+        WritingFile(path, [&] { published.WriteBytes(path, *pdf); });
+      } else if (platform_.Disk.Exists(path)) {
+        WritingFile(path, [&] { published.Remove(path); });
+        removedPdfs_.append(QDir::toNativeSeparators(folder));
+      }
+    }
   }
 
   QString FailureText(const RunError& error) const {
     const QString line = "riga " + QString::number(error.Line);
     switch (error.Number) {
       case kPermissionDenied:
-        return "Accesso negato al file. (forse è aperto da altro prog.)";
+        return "Accesso negato al file. (forse è aperto da altro prog.)" + FailedFileText(error);
       case kSpreadsheetGone:
         return request_.Band == Category::Eu4
                    ? " probabilmente excel è stato chiuso e non è \r possibile prelevare informazioni.  err 462 " + line
@@ -146,7 +143,7 @@ class AnnualExport {
                " oppure il programma fa riferimento a un foglio che non esiste.\r errore numero 91  " +
                line;
       default:
-        return UnexpectedErrorText(error, plan_.FailureTag, " nella linea : ");
+        return UnexpectedErrorText(error, plan_.FailureTag, " nella linea : ") + FailedFileText(error);
     }
   }
 
@@ -157,7 +154,8 @@ class AnnualExport {
   const QString folder_;
   const QString title_;  // the files' name without its extension
   Workbook workbook_;
-  QStringList missing_;  // the codes of the rankings whose file was not there
+  QStringList missing_;      // the codes of the rankings whose file was not there
+  QStringList removedPdfs_;  // the folders whose PDF of the name went
 };
 
 }  // namespace

@@ -21,7 +21,6 @@ AnnualBandPlan Plan144() {
           .WholeBandName = "144-TUTTO",
           .Blocks = {RankingKind::Hp, RankingKind::Lp},
           .WholeBand = {" 144 ANNUALE in corso.....", " 144 ANNUALE Fatto", 300, 13},
-          .KeepsEmptyWholeBand = false,
           .StepBeforePdf = 12,
           .Steps = 14,
           .FailureTag = " 101 excel  144 mhz Contatta l' autore del software_"};

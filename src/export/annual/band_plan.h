@@ -32,8 +32,6 @@ struct AnnualBandPlan {
   QString WholeBandName;
   std::vector<RankingKind> Blocks;
   AnnualStage WholeBand;
-  // Without the general ranking the whole-band sheet has no blocks. Whether it is there all the same.
-  bool KeepsEmptyWholeBand = true;
   // Whether the band's folder gets its PDF file even when none was asked for.
   bool AlwaysKeepsPdf = false;
 

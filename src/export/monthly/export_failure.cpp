@@ -64,8 +64,8 @@ void ReportExportFailure(Platform& platform, const Contest& contest, const Workb
     throw ProgramEnd();
   }
 
-  const QString unexpected =
-      " errore numero: " + number + " nella linea : " + line + " 10101 excel    ver_" + ProgramVersionText;
+  const QString unexpected = " errore numero: " + number + " nella linea : " + line + " 10101 excel    ver_" +
+                             ProgramVersionText + FailedFileText(error);
   const QString noSuchSheet = QString(kMissingSheet) +
                               " Accertati che excel all' avvio abbia tre fogli di default.\r errore numero 9  riga " +
                               line + kRestart;

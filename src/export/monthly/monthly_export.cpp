@@ -4,9 +4,11 @@
 #include "export/monthly/export_failure.h"
 #include "export/monthly/monthly_sheets.h"
 #include "export/publishing.h"
+#include "platform/text_encoding.h"
 #include "platform/transaction.h"
 #include "platform/workbook/pdf.h"
 #include "platform/workbook/xlsx.h"
+#include "ranking/annual/publication.h"
 
 namespace lumbo::exports {
 namespace {
@@ -33,7 +35,7 @@ constexpr PerCategory<BandStages> kStages{{{
 // One export. A missing ranking gets no sheet.
 class MonthlyBuild {
  public:
-  MonthlyBuild(Platform& platform, Contest& contest, const MonthlyProgress& progress)
+  MonthlyBuild(Platform& platform, const Contest& contest, const MonthlyProgress& progress)
       : platform_(platform), contest_(contest), progress_(progress) {}
 
   ExportedMonth Run() {
@@ -48,6 +50,9 @@ class MonthlyBuild {
     progress_.Status(" Eliminazione fogli vuoti in corso....");
     if (workbook_.empty()) AtLine(3235, [] { throw RunError(kSpreadsheetError); });
     SaveWorkbook(published);
+    // Step 7 deposits the month only as this export has published it.
+    const QString record = contest_.Folders.PublicationFile(contest_.ContestMonth);
+    AtLine(4040, [&] { WritingFile(record, [&] { published.WriteLines(record, publication_.Lines()); }); });
     published.Commit();
     return result_;
   }
@@ -60,17 +65,14 @@ class MonthlyBuild {
     const QString& code = RankingCode(category, kind);
     const bool general = kind == RankingKind::General;
     ShowStart(category, general ? QString() : ' ' + code.right(2));
-    const auto lines =
-        AtLine(stage.Line, [&] { return platform_.Disk.ReadLinesIfPresent(contest_.RankingFile(category, kind)); });
-    if (general) {
-      result_.HasRanking[category] = lines.has_value();
-      contest_.IncompleteExport[category] = false;
-    }
+    const auto bytes =
+        AtLine(stage.Line, [&] { return platform_.Disk.ReadBytesIfPresent(contest_.RankingFile(category, kind)); });
+    const auto lines = bytes ? std::optional(DecodeLines(*bytes)) : std::nullopt;
+    if (general) result_.HasRanking[category] = lines.has_value();
     // An HP or LP ranking that is not valid leaves its category as incomplete as the general one would.
-    if (lines && !RankingIsValid(kind, *lines)) {
-      contest_.IncompleteExport[category] = true;
-      result_.InvalidRankings.append(code);
-    }
+    const bool valid = !lines || RankingIsValid(kind, *lines);
+    if (!valid) result_.InvalidRankings.append(code);
+    publication_.Note(category, kind, bytes, valid);
     if (lines) Add(BuildRankingSheet(ContextOf(category), kind, *lines, progress_.SheetRows));
     progress_.Step(stage.Step);
     progress_.Status(' ' + code + " Fatto");
@@ -82,8 +84,8 @@ class MonthlyBuild {
   }
 
   void SaveTemporaryWorkbook() {
-    platform_.Disk.WriteBytes(TimeStampedWorkbook(platform_, contest_, "Temporaneo_senza_tutto_"),
-                              XlsxBytes(workbook_));
+    const QString path = TimeStampedWorkbook(platform_, contest_, "Temporaneo_senza_tutto_");
+    WritingFile(path, [&] { platform_.Disk.WriteBytes(path, XlsxBytes(workbook_)); });
   }
 
   void PublishBand(Category category, Transaction& published) {
@@ -95,10 +97,9 @@ class MonthlyBuild {
     progress_.Status(' ' + code + " TUTTO Fatto");
     if (result_.HasRanking[category]) {
       const QString title = code + ' ' + MonthName();
-      AtLine(stage.Line, [&] {
-        published.WriteBytes(JoinPath(contest_.Folders.ProgramDir(), title + ".pdf"),
-                             PdfBytes(workbook_.back(), title));
-      });
+      const QString path = JoinPath(contest_.Folders.ProgramDir(), title + ".pdf");
+      AtLine(stage.Line,
+             [&] { WritingFile(path, [&] { published.WriteBytes(path, PdfBytes(workbook_.back(), title)); }); });
     }
     progress_.SheetRows(1, 1);
     progress_.Step(stage.Step);
@@ -112,10 +113,11 @@ class MonthlyBuild {
     name += MonthName() + ".xlsx";
 
     const QString path = JoinPath(contest_.Folders.ProgramDir(), name);
-    AtLine(4030, [&] { published.WriteBytes(path, XlsxBytes(workbook_)); });
+    AtLine(4030, [&] { WritingFile(path, [&] { published.WriteBytes(path, XlsxBytes(workbook_)); }); });
     for (const Category category : kCategories) {
       if (!result_.HasRanking[category]) continue;
-      AtLine(3120, [&] { published.Copy(path, JoinPath(contest_.Folders.CategoryDir(category), name)); });
+      const QString copy = JoinPath(contest_.Folders.CategoryDir(category), name);
+      AtLine(3120, [&] { WritingFile(copy, [&] { published.Copy(path, copy); }); });
     }
   }
 
@@ -138,11 +140,12 @@ class MonthlyBuild {
   }
 
   Platform& platform_;
-  Contest& contest_;
+  const Contest& contest_;
   const MonthlyProgress& progress_;
   Workbook workbook_;
   PerCategory<QString> dates_;
   ExportedMonth result_;
+  ranking::Publication publication_;
 };
 
 }  // namespace
@@ -154,7 +157,7 @@ QString MonthlyExportRefusal(const QString& contestName, int excelVersion) {
   return excelVersion < Machine::kOldestUsableExcel ? " versione excel non compatibile" : QString();
 }
 
-std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& contest,
+std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, const Contest& contest,
                                                    const MonthlyProgress& progress) {
   MonthlyBuild build(platform, contest, progress);
   try {

@@ -28,10 +28,10 @@ struct ExportedMonth {
 // Why the export cannot start; the empty text if it can.
 QString MonthlyExportRefusal(const QString& contestName, int excelVersion);
 
-// Step 6: writes the month's workbook, its copies in the category folders and the PDF of each band, all or none, and
-// notes in the contest which categories have a ranking that is not valid. A failure is reported to the operator, under
-// a status that says that the export did not finish, and gives nothing.
-std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, Contest& contest,
+// Step 6: writes the month's workbook, its copies in the category folders, the PDF of each band and the record of the
+// rankings that it read (ranking::Publication), all or none. A failure is reported to the operator, under a status
+// that says that the export did not finish, and gives nothing.
+std::optional<ExportedMonth> ExportMonthlyRankings(Platform& platform, const Contest& contest,
                                                    const MonthlyProgress& progress);
 
 }  // namespace lumbo::exports

@@ -10,6 +10,8 @@ namespace lumbo::ranking {
 namespace {
 
 constexpr auto kTag = " copia anno fino 4EU   ";
+const QString kNothingDeposited =
+    QStringLiteral("\r Non è stato copiato nulla del mese: il deposito annuale è rimasto com' era.");
 
 struct Source {
   Category Band;
@@ -63,14 +65,19 @@ bool IsScored(const QStringList& lines) {
                      [](const QString& row) { return IsBlank(row) || ranking_row::IsScored(row); });
 }
 
+// The failure, the file that stopped the copy, and that the month is not in the deposit.
 QString CopyFailureText(const RunError& error, const QString& source, const QString& copy) {
-  if (error.Number == kFileNotFound) {
-    return " Non è stato trovato il file di classifica mensile : \r   \r " + QDir::toNativeSeparators(source);
+  const QString file = QDir::toNativeSeparators(error.Path.isEmpty() ? copy : error.Path);
+  QString complaint;
+  if (error.Number == kFileNotFound && NameOf(file) == NameOf(source)) {
+    complaint = " Non è stato trovato il file di classifica mensile : \r   \r " + file;
+  } else if (error.Number == kFileAccess || error.Number == kPermissionDenied) {
+    complaint = " Non è stato possibile copiare il file : \r " + file +
+                "\r Forse è aperto in un altro programma: chiudilo e ripeti questa opzione.";
+  } else {
+    complaint = UnexpectedErrorText(error, kTag) + "\r " + file;
   }
-  const QString complaint = error.Number == kFileAccess
-                                ? " Attenzione si sta tentando di copiare un file di sola lettura"
-                                : UnexpectedErrorText(error, kTag);
-  return complaint + "\r " + QDir::toNativeSeparators(copy);
+  return complaint + kNothingDeposited;
 }
 
 // The month's rankings that are there, in the order in which they are deposited, and the first without final scores.
@@ -97,58 +104,66 @@ QString CopyPath(const Contest& contest, const Source& ranking) {
   return JoinPath(contest.DepositDir(), MonthlyDepositName(contest.RankingFile(ranking.Band, ranking.Kind)));
 }
 
-// False, after a message, if the copy failed; the transaction then puts back what it holds.
-bool CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const Source& ranking, Transaction& deposit) {
+enum class Outcome { Copied, Kept, Failed };
+
+// Failed, after a message: the transaction then puts back what it holds.
+Outcome CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const Source& ranking,
+                               Transaction& deposit) {
   const QString source = contest.RankingFile(ranking.Band, ranking.Kind);
   const QString copy = CopyPath(contest, ranking);
   const QString& code = RankingCode(ranking.Band, ranking.Kind);
   const QString question =
       " Un file mensile della categoria ( " + code.left(1) + ' ' + code.mid(1) + ") esite già.\r vuoi sostituirlo ?";
   try {
-    AtLine(ranking.CopyLine, [&] {
+    return AtLine(ranking.CopyLine, [&] {
       if (platform.Disk.Exists(copy) &&
           !platform.Operator.Confirm(question, " Sostituisci file", Buttons::YesNoCancel)) {
-        return;
+        return Outcome::Kept;
       }
       deposit.Copy(source, copy);
       platform.Disk.SetReadOnly(copy);
+      return Outcome::Copied;
     });
-    return true;
   } catch (const RunError& error) {
     platform.Operator.Tell(CopyFailureText(error, source, copy));
-    return false;
+    return Outcome::Failed;
   }
 }
 
-// False if a copy failed: the copies made before it are then taken back, and the old ones put back.
-bool CopyAll(Platform& platform, const Contest& contest, const std::vector<const Source*>& rankings) {
+// Failed if a copy failed: the copies made before it are then taken back, and the old ones put back. Kept if the
+// operator kept every copy that was there and there was nothing else to copy.
+Outcome CopyAll(Platform& platform, const Contest& contest, const std::vector<const Source*>& rankings) {
   Transaction deposit(platform.Disk);
+  Outcome all = rankings.empty() ? Outcome::Copied : Outcome::Kept;
   for (const Source* ranking : rankings) {
-    if (!CopyMonthlyDepositFile(platform, contest, *ranking, deposit)) return false;
+    const Outcome one = CopyMonthlyDepositFile(platform, contest, *ranking, deposit);
+    if (one == Outcome::Failed) return one;
+    if (one == Outcome::Copied) all = one;
   }
   deposit.Commit();
-  return true;
+  return all;
 }
 
 // The month goes into the deposit whole or not at all, so every ranking is tested before any is copied. A ranking
 // that the month does not have, or that the operator leaves as deposited, is no failure.
-bool CopyRankings(Platform& platform, const Contest& contest) {
+Outcome CopyRankings(Platform& platform, const Contest& contest) {
   const MonthRankings month = SurveyMonth(platform.Disk, contest);
   if (!month.FirstUnscored.isEmpty()) {
     platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + month.FirstUnscored +
                            ". Opzione non eseguibile");
-    return false;
+    return Outcome::Failed;
   }
   if (!month.Present.empty() && !platform.Disk.FolderExists(contest.DepositDir())) {
     platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
     throw ProgramEnd();
   }
-  if (CopyAll(platform, contest, month.Present)) return true;
+  const Outcome outcome = CopyAll(platform, contest, month.Present);
+  if (outcome != Outcome::Failed) return outcome;
   // The copies that were put back are protected again.
   for (const Source* ranking : month.Present) {
     if (platform.Disk.Exists(CopyPath(contest, *ranking))) platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
   }
-  return false;
+  return outcome;
 }
 
 }  // namespace
@@ -182,9 +197,18 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
   platform.Operator.Tell(Explanation(contest));
   try {
-    if (!CopyRankings(platform, contest)) return false;
+    switch (CopyRankings(platform, contest)) {
+      case Outcome::Failed:
+        return false;
+      case Outcome::Kept:
+        platform.Operator.Tell(" Nessun file è stato copiato: il deposito annuale è rimasto com' era.");
+        return false;
+      case Outcome::Copied:
+        break;
+    }
   } catch (const RunError& error) {
-    platform.Operator.Tell(UnexpectedErrorText(error, kTag));
+    const QString file = error.Path.isEmpty() ? QString() : "\r " + QDir::toNativeSeparators(error.Path);
+    platform.Operator.Tell(UnexpectedErrorText(error, kTag) + file + kNothingDeposited);
     return false;
   }
   platform.Operator.Tell(" I file per la classifica annuale sono pronti.", Icon::Information);

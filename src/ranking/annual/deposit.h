@@ -15,7 +15,7 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
                    Buttons choices);
 
 // Step 7: deposits the nine rankings of the month, all or none. False, after a message, if any of them is unscored
-// or could not be copied.
+// or could not be copied, or if the operator kept every copy that was there.
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest);
 
 // The first of the month's rankings without final scores, as "2HP"; the empty text if every one there is scored.
