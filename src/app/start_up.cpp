@@ -159,10 +159,10 @@ class StartUp {
   }
 
   void SurveyFolders() {
-    report_.Waiting = {.Adif = files_.HoldsFiles(folders_.AdifDir()),
-                       .ToRecompute = files_.HoldsFiles(folders_.ToRecomputeDir()),
-                       .Recomputed = files_.HoldsFiles(folders_.RecomputedDir()),
-                       .Inbox = files_.HoldsFiles(folders_.InboxDir())};
+    report_.Waiting = {.Adif = files_.HoldsFiles(folders_.AdifDir(), kAdifLogs),
+                       .ToRecompute = files_.HoldsFiles(folders_.ToRecomputeDir(), kEdiLogs),
+                       .Recomputed = files_.HoldsFiles(folders_.RecomputedDir(), kEdiLogs),
+                       .Inbox = files_.HoldsFiles(folders_.InboxDir(), kEdiLogs)};
     if (report_.Waiting.ToRecompute && report_.Waiting.Recomputed) {
       operator_.Tell(
           "            Attenzione ci sono dei file nella cartella :\r"

@@ -130,7 +130,7 @@ bool PowerRankingsAreScored(Platform& platform, const Contest& contest) {
 }
 
 bool NoLogsAreWaiting(Platform& platform, const Contest& contest) {
-  if (!platform.Disk.HoldsFiles(contest.Folders.InboxDir())) return true;
+  if (!platform.Disk.HoldsFiles(contest.Folders.InboxDir(), kEdiLogs)) return true;
   platform.Operator.Tell(
       " Attenzione ci sono ancora dei log da inserire in classifica.\r"
       " Termina l'inserimento e i controlli prima di eseguire l' annuale");

@@ -9,6 +9,11 @@ namespace lumbo {
 // The files that the insertion keeps for each category, in its folder.
 enum class Store { QsoLibrary, QsoSum, QsoSelection, Entrants, TotalLibrary, OperatingTime, DxStatistics, ModeCount };
 
+// The logs on their road: ADIF files in "00 Log ADIF", EDI logs in the other three folders. A folder is asked whether
+// it holds logs with the pattern by which they are listed, so that no other file passes for one.
+inline const QString kAdifLogs = QStringLiteral("*.adi");
+inline const QString kEdiLogs = QStringLiteral("*.edi");
+
 // Where everything lies. Months are labels ("MARZO 2024"); months, years and calls are cleaned here.
 class FolderTree {
  public:

@@ -51,9 +51,15 @@ TEST_F(MainWindow, FoldersGateTheFirstSteps) {
   EXPECT_FALSE(desk.IsVisible("overall"));
   desk.Screenshot("FT8_01_input", "main");
 
-  desk.WriteLines("00 Log ADIF/a.adi", {});
+  // A file that is not a log of its folder is none: no step would find it.
+  desk.WriteLines("00 Log ADIF/a.edi", {});
   desk.WriteLines("03 Log da inserire/note", {});
   desk.Disk.MakeFolder(desk.Path("02 Log ricalcolati/sub-folder"));
+  desk.Start();
+  EXPECT_EQ(EnabledSteps(), "57");
+
+  desk.WriteLines("00 Log ADIF/a.adi", {});
+  desk.WriteLines("03 Log da inserire/2EU_Q1AAA.edi", {});
   desk.Start();
   EXPECT_EQ(EnabledSteps(), "0357");
   EXPECT_FALSE(desk.IsTicked("Rinomina_ita") || desk.IsTicked("Inserire_log"));
@@ -73,7 +79,8 @@ TEST_F(MainWindow, DecemberCanBeClosedInJanuary) {
 
 TEST_F(MainWindow, LeftoverLogsEndTheProgram) {
   for (const char* step : {"Converti_adif", "restore_1KM", "Rinomina_ita"}) {
-    for (const char* folder : {"00 Log ADIF", "01 Log da RICALCOLARE", "02 Log ricalcolati", "03 Log da inserire"}) {
+    desk.WriteLines("00 Log ADIF/x.adi", {});
+    for (const char* folder : {"01 Log da RICALCOLARE", "02 Log ricalcolati", "03 Log da inserire"}) {
       desk.WriteLines(JoinPath(folder, "x.edi"), {});
     }
     desk.Start();

@@ -62,7 +62,7 @@ TEST(StartUpRefusals, EachEndsTheProgramAfterItsMessage) {
 }
 
 TEST_F(StartUp, WarningsDoNotStopIt) {
-  for (const char* path : {"Velbo_FT8/Log errati/a", "01 Log da RICALCOLARE/b", "02 Log ricalcolati/c"}) {
+  for (const char* path : {"Velbo_FT8/Log errati/a", "01 Log da RICALCOLARE/b.edi", "02 Log ricalcolati/c.edi"}) {
     desk.WriteLines(path, {});
   }
   desk.Block("Velbo_FT8/2EU/2EU partecipanti.par");

@@ -284,6 +284,28 @@ TEST_F(Insertion, TurboRunsUntilEscapeARefusalOrTheLastLog) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
+// A copy that an editor left, or a file that the system keeps in every folder.
+TEST_F(Insertion, AFileThatIsNoLogIsNamedAndEndsTheRunAsAnEmptyInboxWould) {
+  PutLogsOf({"Q1AAA", "Q2AAA", "Q3AAA"});
+  for (const char* stray : {"2EU_Q1AAA.edi.orig01", "Thumbs.db"}) desk.WriteLines(JoinPath(kInbox, stray), {"x"});
+  desk.Start();
+  EXPECT_TRUE(desk.IsEnabled("Inserire_log"));
+  desk.Click("Ins_auto");
+  desk.Click("turbo");
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA", "Q3AAA"));
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Nella cartella '03 Log da inserire' ci sono file che non sono log, e"
+                                               " non sono stati letti:\r 2EU_Q1AAA.edi.orig01\r Thumbs.db\r"
+                                               " Spostali in un' altra cartella."));
+  EXPECT_TRUE(desk.IsTicked("Inserire_log"));
+  EXPECT_TRUE(desk.Exists(JoinPath(kInbox, "Thumbs.db")));
+
+  // Nor do they hold step 3 open at the next start.
+  desk.Start();
+  EXPECT_FALSE(desk.IsEnabled("Inserire_log"));
+  EXPECT_TRUE(desk.IsTicked("Inserire_log"));
+}
+
 TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   const QString dayFile = k2EU + "2EU data contest.dat";
   for (const char* call : {"Q1AAA", "Q2AAA"}) {

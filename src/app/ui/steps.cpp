@@ -110,8 +110,8 @@ void Steps::OpenRecomputation() {
   if (!recomputation_) {
     recomputation_ = Make<prep::FT8_14_restore_1km>();
     handlers_.On(recomputation_.get(), &Window::Left, " menu principale   ", [this] {
-      MarkDone(Step::Recompute, !platform_.Disk.HoldsFiles(contest_.Folders.ToRecomputeDir()));
-      if (platform_.Disk.HoldsFiles(contest_.Folders.RecomputedDir())) main_.Enable(Step::Rename);
+      MarkDone(Step::Recompute, !platform_.Disk.HoldsFiles(contest_.Folders.ToRecomputeDir(), kEdiLogs));
+      if (platform_.Disk.HoldsFiles(contest_.Folders.RecomputedDir(), kEdiLogs)) main_.Enable(Step::Rename);
     });
   }
   recomputation_->Reopen();

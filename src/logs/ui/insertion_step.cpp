@@ -229,10 +229,10 @@ void InsertionStep::ShowState() {
   ui_.UtilityMenu->setEnabled(!loaded && !pending_.CategoryUpdatePending);
 }
 
-bool InsertionStep::InboxHoldsFiles() const { return platform_.Disk.HoldsFiles(contest_.Folders.InboxDir()); }
+bool InsertionStep::InboxHoldsFiles() const { return platform_.Disk.HoldsFiles(contest_.Folders.InboxDir(), kEdiLogs); }
 
 void InsertionStep::ListInbox() {
-  waiting_ = platform_.Disk.List(contest_.Folders.InboxDir(), "*.edi");
+  waiting_ = platform_.Disk.List(contest_.Folders.InboxDir(), kEdiLogs);
   ui_.Panel.SetWaitingLogs(waiting_);
 }
 
@@ -245,6 +245,17 @@ void InsertionStep::DropFromList(const QString& path) {
 }
 
 void InsertionStep::Finish() {
+  // Whatever else the inbox holds is named, so that the step ends as with an empty inbox.
+  const QString inbox = contest_.Folders.InboxDir();
+  QStringList strays = platform_.Disk.List(inbox);
+  for (const QString& pattern : {kEdiLogs, QStringLiteral("*.ed2"), QStringLiteral("*.ed3")}) {
+    for (const QString& name : platform_.Disk.List(inbox, pattern)) strays.removeAll(name);
+  }
+  if (!strays.isEmpty()) {
+    platform_.Operator.Tell(
+        " Nella cartella '03 Log da inserire' ci sono file che non sono log, e non sono stati letti:\r " +
+        strays.join("\r ") + "\r Spostali in un' altra cartella.");
+  }
   finished_ = true;
   ui_.Header.ClearLogHeaderPanel();
   Hide();
