@@ -16,11 +16,10 @@ RankingState StateOf(const std::optional<QStringList>& lines) {
 
 const QString kExportAgain = QStringLiteral("esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.");
 
-void RequireEmpty(Platform& platform, const QString& folder, const QString& complaint) {
-  if (!platform.Disk.HoldsFiles(folder)) return;
-  platform.Operator.Tell(complaint);
-  platform.Operator.Tell(" Programma terminato ", Icon::Critical);
-  throw ProgramEnd();
+bool HoldsNoLogs(Prompts& prompts, Files& files, const QString& folder, const QString& complaint) {
+  if (!files.HoldsFiles(folder, kEdiLogs)) return true;
+  prompts.Tell(complaint, Icon::Exclamation);
+  return false;
 }
 
 bool AllScored(Prompts& prompts, const PerCategory<RankingState>& rankings, QString CategoryInfo::*name) {
@@ -49,16 +48,19 @@ std::optional<PerCategory<RankingState>> controlla_cla(Platform& platform, const
   return states;
 }
 
-void RequireNoRecomputedLogs(Platform& platform, const Contest& contest) {
-  RequireEmpty(platform, contest.Folders.RecomputedDir(),
-               "La cartella ' Log ricalcolati', NON è vuota. \r"
-               " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.");
+// Those logs are the only copy of the entrants' logs, so the way out is the step that takes them on.
+bool NoRecomputedLogsWait(Prompts& prompts, Files& files, const Contest& contest) {
+  return HoldsNoLogs(prompts, files, contest.Folders.RecomputedDir(),
+                     "La cartella ' Log ricalcolati', NON è vuota. \r"
+                     " Prosegui con il passo 2, che porta i suoi log in '03 Log da inserire',\r"
+                     " altrimenti si mischiano i file nuovi con i vecchi.");
 }
 
-void RequireEmptyInbox(Platform& platform, const Contest& contest) {
-  RequireEmpty(platform, contest.Folders.InboxDir(),
-               " La cartella ' 03 Log da inserire', NON è vuota. \r"
-               " Esci ed elimina i file, altrimenti si mischiano i file nuovi con i vecchi.");
+bool NoLogsWaitInTheInbox(Prompts& prompts, Files& files, const Contest& contest) {
+  return HoldsNoLogs(prompts, files, contest.Folders.InboxDir(),
+                     " La cartella ' 03 Log da inserire', NON è vuota. \r"
+                     " Prosegui con il passo 3, che inserisce i suoi log,\r"
+                     " altrimenti si mischiano i file nuovi con i vecchi.");
 }
 
 bool MonthIsKnown(Prompts& prompts, const Contest& contest, const QString& before) {

@@ -13,9 +13,10 @@ enum class RankingState { Missing, Unfinished, Finished };
 // The state of the month's three general rankings; nothing, after a message, if one cannot be read.
 std::optional<PerCategory<RankingState>> controlla_cla(Platform& platform, const Contest& contest);
 
-// Steps 0 and 1, and step 2: these end the program, because new logs would mix with old ones.
-void RequireNoRecomputedLogs(Platform& platform, const Contest& contest);
-void RequireEmptyInbox(Platform& platform, const Contest& contest);
+// Steps 0 and 1, and step 2, which would mix new logs with those that wait for the next step: the operator is told
+// to go on with that step.
+bool NoRecomputedLogsWait(Prompts& prompts, Files& files, const Contest& contest);
+bool NoLogsWaitInTheInbox(Prompts& prompts, Files& files, const Contest& contest);
 
 // `before` completes " Devi assegnare il mese prima ".
 bool MonthIsKnown(Prompts& prompts, const Contest& contest, const QString& before);

@@ -77,17 +77,24 @@ TEST_F(MainWindow, DecemberCanBeClosedInJanuary) {
   EXPECT_EQ(EnabledSteps(), "45678");
 }
 
-TEST_F(MainWindow, LeftoverLogsEndTheProgram) {
-  for (const char* step : {"Converti_adif", "restore_1KM", "Rinomina_ita"}) {
-    desk.WriteLines("00 Log ADIF/x.adi", {});
-    for (const char* folder : {"01 Log da RICALCOLARE", "02 Log ricalcolati", "03 Log da inserire"}) {
-      desk.WriteLines(JoinPath(folder, "x.edi"), {});
-    }
-    desk.Start();
-    desk.Click(step);
-    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("NON è vuota"), " Programma terminato "));
-    EXPECT_TRUE(desk.HasEnded());
+// The logs that wait are the only copy of the entrants' logs: the guard names the step that takes them on.
+TEST_F(MainWindow, LeftoverLogsSendTheManagerToTheirStep) {
+  desk.WriteLines("00 Log ADIF/x.adi", {});
+  for (const char* folder : {"01 Log da RICALCOLARE", "02 Log ricalcolati", "03 Log da inserire"}) {
+    desk.WriteLines(JoinPath(folder, "x.edi"), {});
   }
+  desk.Start();
+  const auto before = desk.Snapshot();
+  for (const auto& [step, next] : {std::pair("Converti_adif", "passo 2"), std::pair("restore_1KM", "passo 2"),
+                                   std::pair("Rinomina_ita", "passo 3")}) {
+    desk.Click(step);
+    EXPECT_THAT(desk.TakeMessages(),
+                ElementsAre(AllOf(HasText("NON è vuota"), HasText("Prosegui con il " + QString(next)),
+                                  Not(HasText("elimina")))));
+    EXPECT_FALSE(desk.HasEnded());
+    EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+  }
+  EXPECT_EQ(desk.Snapshot(), before);
 }
 
 TEST_F(MainWindow, LastStepsRefuseAnUnscoredOrUnreadableRanking) {

@@ -128,18 +128,18 @@ class Trial {
     try {
       leg_.Work(desk);
     } catch (const std::logic_error&) {
-      if (!EmptyFolderAsTold(desk)) throw;
-      Restart(desk);
-      leg_.Work(desk);
+      if (!PutAwayUsedUpSources(desk)) throw;
     }
   }
 
-  // Steps 1 and 2 end the program while their target holds logs, and tell the operator to delete these.
-  static bool EmptyFolderAsTold(Desk& desk) {
-    const QString advice = desk.Operator.Said.filter("elimina i file").join(' ');
+  // Steps 1 and 2 do not begin while their target holds logs, and send the operator on to the next step. Here those
+  // are the results of the run whose used-up sources could not be removed: the sources, copies of what is done, are
+  // put away by hand.
+  static bool PutAwayUsedUpSources(Desk& desk) {
+    const QString advice = desk.Operator.Said.filter("Prosegui con il passo").join(' ');
     if (advice.isEmpty()) return false;
-    desk.Disk.RemoveMatching(advice.contains("ricalcolati") ? desk.Folders.RecomputedDir() : desk.Folders.InboxDir(),
-                             "*.*");
+    const QString sources = advice.contains("passo 2") ? desk.Folders.ToRecomputeDir() : desk.Folders.RecomputedDir();
+    desk.Disk.RemoveMatching(sources, "*.edi");
     return true;
   }
 

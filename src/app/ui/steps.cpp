@@ -92,6 +92,7 @@ void Steps::Begin(Step step) {
 }
 
 void Steps::OpenConversion() {
+  if (!NoRecomputedLogsWait(platform_.Operator, platform_.Disk, contest_)) return;
   if (!conversion_) {
     conversion_ = Make<prep::FT8_05_converti_adif>();
     handlers_.On(conversion_.get(), &prep::HandOverWindow::Exited, " menu principale   ", [this](bool runDone) {
@@ -103,10 +104,10 @@ void Steps::OpenConversion() {
     });
   }
   SwitchTo(*conversion_);
-  RequireNoRecomputedLogs(platform_, contest_);
 }
 
 void Steps::OpenRecomputation() {
+  if (!NoRecomputedLogsWait(platform_.Operator, platform_.Disk, contest_)) return;
   if (!recomputation_) {
     recomputation_ = Make<prep::FT8_14_restore_1km>();
     handlers_.On(recomputation_.get(), &Window::Left, " menu principale   ", [this] {
@@ -116,12 +117,10 @@ void Steps::OpenRecomputation() {
   }
   recomputation_->Reopen();
   SwitchTo(*recomputation_);
-  RequireNoRecomputedLogs(platform_, contest_);
 }
 
 void Steps::OpenRenaming() {
-  ShowRenaming(true);
-  RequireEmptyInbox(platform_, contest_);
+  if (NoLogsWaitInTheInbox(platform_.Operator, platform_.Disk, contest_)) ShowRenaming(true);
 }
 
 void Steps::ViewRenaming() { ShowRenaming(false); }
