@@ -114,7 +114,7 @@ void Intake::WriteNotes(Reading& log) {
     if (log.Block.Stopped == QsoBlock::Fault::NoMode) {
       platform_.Disk.AppendLines(namesBegin + " control_log.txt", {call + " log privo del modo di emissione"});
     }
-    if (log.Stage >= Reached::Score) {
+    if (log.Judgement.Result == Outcome::Accepted) {  // a refused log leaves no report behind
       platform_.Disk.AppendLines(contest_.ErrorReportFile(owner.Band, owner.Call),
                                  error_report::Header(owner, contest_.ContestMonth));
     }

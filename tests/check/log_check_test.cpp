@@ -385,7 +385,10 @@ TEST_F(LogCheck, ACheckedLogKeepsItsReportUnlessItIsCheckedAgain) {
   OpenBand(desk, Category::Eu2);
   desk.Operator.Answers = {Answer::Yes};
   Begin();
-  EXPECT_THAT(desk.LastMessage(), HasText(" A T T E N Z I O N E  il report degli errori è stato cancellato"));
+  // What the message says: the report is as it was until the row is saved.
+  EXPECT_THAT(desk.LastMessage(), HasText(" A T T E N Z I O N E  il report degli errori ricomincia da capo e \r"
+                                          " non verrà registrato se non si porta a termine il controllo:\r"
+                                          " fino ad allora resta quello di prima."));
   AnswerFindings(desk);
   desk.Click("exit");
   EXPECT_THAT(Records(), ElementsAre(report::kClosingLine));
@@ -407,7 +410,9 @@ TEST_F(LogCheck, AStageThatFailsLeavesTheRowUnchecked) {
   Open(band("2575"));
   failsWith(" errore imprevisto numero: 13 nella linea : 666   32 Contatta");
   desk.Disk.Remove(Report());
-  failsWith(" il file degli errori non esiste\r");
+  failsWith(
+      "\r Senza di esso il log non si può controllare: eliminalo con [ Solo Classifica ] ---> [ Cancella un"
+      " log ],\r che lo rimette in '03 Log da inserire', e inseriscilo di nuovo con il passo 3.");
   desk.Disk.Remove(StoreFile(Store::QsoSum));
   failsWith(" ERRORE non previsto in 'control time'  ");
   desk.FailWritesTo("tempi.txt");

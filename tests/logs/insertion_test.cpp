@@ -179,7 +179,8 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
   EXPECT_THAT(desk.List("Velbo_FT8/Log doppi"), ElementsAre("2EU_Q5AAA.edi"));
   EXPECT_THAT(desk.ReadLines(k2EU + "2EU control_log.txt"),
               ElementsAre("Q4AAA        log privo del modo di emissione"));
-  EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(12));
+  // The second log of Q0AAA, refused as a double, adds nothing to the report of the first.
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(6));
   EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
 }
 
@@ -222,11 +223,11 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
                           "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi",
                           "2EU_Q5AAA.edi -_- ora qso errata.edi", "2EU_Q6AAA.edi -_- punteggio zero.edi",
                           "2EU_Q7AAA.edi -_- call non valido.edi"));
-  // Only the logs whose QSOs were scored have a report.
-  EXPECT_THAT(desk.List(k2EU, "*.err"),
-              ElementsAre("2EU-Q3AAA Lista errori MARZO 2024.err", "2EU-Q4AAA Lista errori MARZO 2024.err"));
+  // A refused log leaves no report, not even one whose QSOs were scored.
+  EXPECT_THAT(desk.List(k2EU, "*.err"), IsEmpty());
   desk.Click("caricaedi");
   EXPECT_THAT(Ranked(), ElementsAre("Q9AAA"));
+  EXPECT_THAT(desk.List(k2EU, "*.err"), ElementsAre("2EU-Q9AAA Lista errori MARZO 2024.err"));
 }
 
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
@@ -278,6 +279,9 @@ TEST_F(Insertion, TurboRunsUntilEscapeARefusalOrTheLastLog) {
   desk.Click("turbo");
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("NON corrispondono"), HasText("alla riga 29")));
+  // The refused logs leave no error report, which their corrected copies would find with a header already.
+  EXPECT_THAT(desk.List(k2EU, "*Lista errori*"),
+              ElementsAre(HasText("Q1AAA"), HasText("Q2AAA"), HasText("Q3AAA"), HasText("Q5AAA")));
   EXPECT_THAT(desk.Rows("Lista_file_log"), ElementsAre("2EU_Q7AAA.edi", "2EU_Q8AAA.edi"));
   desk.Click("caricaedi");
   EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA", "Q3AAA", "Q5AAA", "Q7AAA", "Q8AAA"));

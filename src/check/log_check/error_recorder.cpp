@@ -119,7 +119,10 @@ ErrorRecorder::ErrorRecorder(Platform& platform, const Contest& contest, logs::S
 bool ErrorRecorder::StartReport() {
   // The insertion wrote it; a check without it would count the log's errors from nothing.
   if (!platform_.Disk.Exists(reportFile_)) {
-    platform_.Operator.Tell(" il file degli errori non esiste\r" + QDir::toNativeSeparators(reportFile_));
+    platform_.Operator.Tell(" il file degli errori non esiste\r" + QDir::toNativeSeparators(reportFile_) +
+                            "\r Senza di esso il log non si può controllare: eliminalo con [ Solo Classifica ] --->"
+                            " [ Cancella un log ],\r che lo rimette in '03 Log da inserire', e inseriscilo di nuovo"
+                            " con il passo 3.");
     return false;
   }
   const QStringList lines = AtLine(2, [&] { return platform_.Disk.ReadLines(reportFile_); });
@@ -139,8 +142,9 @@ bool ErrorRecorder::StartReport() {
   }
   if (wasChecked_) {
     platform_.Operator.Tell(
-        " A T T E N Z I O N E  il report degli errori è stato cancellato e \r"
-        " non verrà registrato se non si porta a termine il controllo.\r"
+        " A T T E N Z I O N E  il report degli errori ricomincia da capo e \r"
+        " non verrà registrato se non si porta a termine il controllo:\r"
+        " fino ad allora resta quello di prima.\r"
         "I dati in classifica saranno sovrascritti al termine del controllo");
   }
   return true;
