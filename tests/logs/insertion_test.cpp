@@ -310,6 +310,22 @@ TEST_F(Insertion, AFileThatIsNoLogIsNamedAndEndsTheRunAsAnEmptyInboxWould) {
   EXPECT_TRUE(desk.IsTicked("Inserire_log"));
 }
 
+// A corrected log comes back through step 2 after the inbox was emptied: the panel is as ready as at the start.
+TEST_F(Insertion, TheSecondVisitInASittingReadsTheNextLogWithoutADialog) {
+  PutLogsOf({"Q1AAA"});
+  desk.WriteLines("02 Log ricalcolati/144_Q2AAA.edi", LogOf("Q2AAA").Lines);
+  desk.Start();
+  desk.Click("turbo");
+  desk.Click("caricaedi");
+  EXPECT_FALSE(desk.IsTicked("Ins_auto") || desk.IsTicked("Check_AUT_entry"));
+  for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
+  EXPECT_THAT(desk.Rows("Lista_file_log"), ElementsAre("2EU_Q2AAA.edi"));
+  EXPECT_TRUE(desk.IsTicked("Ins_auto") && desk.IsTicked("Check_AUT_entry"));
+  desk.Screenshot("FT8_01_input", "second_visit");
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA"));
+}
+
 TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   const QString dayFile = k2EU + "2EU data contest.dat";
   for (const char* call : {"Q1AAA", "Q2AAA"}) {

@@ -58,6 +58,8 @@ bool InsertionStep::Arm() {
   if (!InboxHoldsFiles()) return false;
   Open();
   ui_.Panel.ShowList();
+  // As at the start: the run that emptied the inbox unticked them, and the logs that came since are read as the first.
+  ui_.Panel.SetSwitches(true, true);
   ui_.Panel.UntickTurbo();
   ui_.Panel.ShowInserted(false);
   return true;

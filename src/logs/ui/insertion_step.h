@@ -42,7 +42,8 @@ class InsertionStep : public QObject {
 
   // The menu item of the step.
   void Open();
-  // Brings up the panels with the logs of the inbox. False, with nothing changed, if it holds no file.
+  // Brings up the panels with the logs of the inbox, each to be taken from the list and inserted at once. False, with
+  // nothing changed, if it holds no log.
   bool Arm();
   // The same, and sets the switches so that each log is read and inserted by a click of its own.
   bool ArmForSingleLogs(bool takesFirstLog);
