@@ -8,7 +8,9 @@
 
 namespace lumbo {
 
-QString CallColumn(const QString& call) { return Fit(call, kLongestCall) + ' '; }
+QString CallColumn(const QString& call) {
+  return call.size() < kLongestCall ? Fit(call, kLongestCall) : call.left(kLongestCall) + ' ';
+}
 namespace {
 
 constexpr QChar kStroke = u'/';

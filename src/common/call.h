@@ -8,8 +8,8 @@ namespace lumbo {
 // What a call's column holds.
 inline constexpr qsizetype kLongestCall = 12;
 
-// A call in a row that the operator reads: its column and a blank, so that the longest call never runs into the text
-// that follows it.
+// A call in a row that the operator reads: its column, and a blank after a call that fills it, so that the longest call
+// never runs into the text that follows it while the others keep their columns.
 QString CallColumn(const QString& call);
 
 // The station's own part of a call, told by the places of the "/" alone: of two parts the second if the first has at

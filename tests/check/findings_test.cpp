@@ -30,7 +30,7 @@ TEST(BandIndex, PassesOverShortAndStruckOutLines) {
   const BandIndex band({"Q1AAA       Q2BBB       JN55M", "Q1AAA       ERROR       JN55MM 0",
                         "Q1AAA       Q2BBB       JN55MM 0 DELETED", "Q1AAA       Q3CCC       JN55MM 14448"});
   ASSERT_THAT(band.LogOf("Q1AAA"), SizeIs(1));
-  EXPECT_EQ(QsoRow(*band.LogOf("Q1AAA").front()), "Q1AAA        Q3CCC       JN55MM 14448 1");
+  EXPECT_EQ(QsoRow(*band.LogOf("Q1AAA").front()), "Q1AAA       Q3CCC       JN55MM 14448 1");
 }
 
 TEST(LocatorDoubts, FollowTheVoicesOfTheOtherLogs) {
@@ -123,7 +123,7 @@ TEST(UniqueCalls, AreListedByTheOptions) {
                 {"Q4DDD", {{"PORT1"}, {"LATE1"}}}},
                {EntrantOn432("SENT1", "JN55MM")});
   const auto listed = [&](const Options& options) {
-    return RowsOf(FindUniqueQsos(log, options, archive), [](const UniqueQso& qso) { return UniqueRow(qso).mid(13); });
+    return RowsOf(FindUniqueQsos(log, options, archive), [](const UniqueQso& qso) { return UniqueRow(qso).mid(12); });
   };
   EXPECT_THAT(listed({}), ElementsAre("PORT1       JN55MM 100  3  / forse portatile ? ", "MOVED1      JN55MM 100  6",
                                       "ONCE1       JN55MM 100  1  <2 . questo call ha meno di 2 presenze"));
@@ -172,7 +172,7 @@ TEST(SimilarCalls, NeighboursAreRankedAndOneIsProposed) {
             {{"Q1ABC", "Q1ABD"}, "Q1ABD1 Q1ABC1", "", -1}};
   for (const auto& test : cases) {
     const UniqueExamination examination = ExaminationAmong(test.Calls);
-    const auto brief = [](const Neighbour& ranked) { return ranked.Call + ranked.Row.mid(32); };
+    const auto brief = [](const Neighbour& ranked) { return ranked.Call + ranked.Row.mid(31); };
     EXPECT_EQ(RowsOf(examination.Ranked, brief).join(' '), test.Ranking);
     EXPECT_EQ(examination.ProbableCall, test.Probable);
     EXPECT_EQ(examination.ProbableRank, test.Rank) << qPrintable(test.Ranking);
@@ -190,12 +190,15 @@ TEST(SimilarCalls, TheMostPressingNoticeIsShown) {
   EXPECT_EQ(witnessed.Notice, "I call con UNA presenza, sono SEMPRE visualizzati");
   EXPECT_TRUE(witnessed.HasOneWitness);
   EXPECT_THAT(RowsOf(witnessed.Neighbours, [](const Neighbour& neighbour) { return neighbour.Row; }),
-              ElementsAre("JN55MM    Q1ABC        presenze 1", "JN55MM    Q1ABC        Q2BBB      *"));
+              ElementsAre("JN55MM    Q1ABC       presenze 1", "JN55MM    Q1ABC       Q2BBB      *"));
 
-  // The longest call keeps a blank before the next column.
+  // The longest call keeps a blank before the next column; the others keep their columns.
   const UniqueExamination longest = ExaminationAmong({"QA1AAAA/QRPP"}, "QA1AAAA/QRPP");
   EXPECT_THAT(RowsOf(longest.Neighbours, [](const Neighbour& neighbour) { return neighbour.Row; }),
               ElementsAre("JN55MM    QA1AAAA/QRPP presenze 1", "JN55MM    QA1AAAA/QRPP Q2BBB      *"));
+  const UniqueExamination mixed = ExaminationAmong({"B", "QA1AAAA/QRPP", "QA1AAAA/QRPP"});
+  EXPECT_THAT(RowsOf(mixed.Ranked, [](const Neighbour& ranked) { return ranked.Row; }),
+              ElementsAre("JN55MM    QA1AAAA/QRPP presenze 2", "JN55MM    B           presenze 1"));
 }
 
 TEST(SimilarCalls, ALonelyCallIsSoughtOnTheOtherBands) {
@@ -205,7 +208,7 @@ TEST(SimilarCalls, ALonelyCallIsSoughtOnTheOtherBands) {
   allBands += QStringList(12, *logs::total_library::Line({"Q3CCC", {}, Category::Eu3}, {"Q2BBB", "JN56MM"}));
   const UniqueExamination examination = ExamineUniqueQso(log, *log.Qsos().front(), {}, allBands);
   ASSERT_THAT(examination.Neighbours, SizeIs(8));
-  EXPECT_EQ(examination.Neighbours.front().Row, "JN56MM    Q2BBB        3EU");
+  EXPECT_EQ(examination.Neighbours.front().Row, "JN56MM    Q2BBB       3EU");
   EXPECT_THAT(examination.Ranked, IsEmpty());
 }
 
@@ -217,13 +220,13 @@ TEST(NotInLog, TellsAMissingQsoFromTheOtherStationsTypingError) {
                   [](const MissingQso& qso) { return MissingQsoRow(qso) + '|' + qso.Explanation; });
   };
   const auto missing = ElementsAre(
-      "Q2BBB        100   NOT in log|"
+      "Q2BBB       100   NOT in log|"
       "Nel log di Q2BBB   non risulta il qso con Q1ABC.  Visualizza il log e confronta con l' orario.");
   EXPECT_THAT(explained({"Q1ABC", "JO00MM", 1, "0100"}), IsEmpty());
   EXPECT_THAT(explained({"Q1XYC", "JN45MM"}, true), missing);
   EXPECT_THAT(explained({"Q1ABD", "JN46MM"}), missing);
   EXPECT_THAT(explained({"Q1ABD", "JN45MM"}),
-              ElementsAre("Q2BBB        100   NO errore di questo log.|"
+              ElementsAre("Q2BBB       100   NO errore di questo log.|"
                           "Q2BBB     Ha scritto  Q1ABD  al posto di  Q1ABC   L' errore è di Q2BBB"));
   EXPECT_THAT(explained({"Q1BAC", "JN45MM"}), ElementsAre(HasText("ha scritto  Q1BAC")));
   EXPECT_THAT(explained({"Q1ABD", "JN45MM"}, true), IsEmpty());

@@ -74,7 +74,7 @@ TEST_F(LogCheck, EveryKindOfErrorCostsItsOwnKm) {
   Check(FaultyBand("DL/Q1AAA/QRP"));
   EXPECT_THAT(desk.Rows("Lista_dubbi"), ElementsAre("DL/Q1AAA/QRP Q2BBB       JN56MM 14448 1"));
   EXPECT_THAT(desk.Rows("Lista_locatori"),
-              ElementsAre("W4W          Q2BBB       JN55MM *", "W5W          Q2BBB       JN55MM *"));
+              ElementsAre("W4W         Q2BBB       JN55MM *", "W5W         Q2BBB       JN55MM *"));
   EXPECT_EQ(desk.Text("log_uguali") + desk.Text("log_diverso"), "12");
   EXPECT_THAT((QList{desk.Color("infoloc"), desk.Color("conferma_errore"), desk.Color("kmerr")}),
               ElementsAre(kRed, kLightRed, kRed));
@@ -96,7 +96,7 @@ TEST_F(LogCheck, EveryKindOfErrorCostsItsOwnKm) {
   EXPECT_EQ(desk.Color("marca_unico"), kYellow);
   Decide("marca_unico");
 
-  EXPECT_THAT(desk.Rows("Lista_simili"), ElementsAre("Q5EEE        5     NOT in log"));
+  EXPECT_THAT(desk.Rows("Lista_simili"), ElementsAre("Q5EEE       5     NOT in log"));
   EXPECT_EQ(desk.Color("NO_in_log"), kLightRed);
   desk.Click("vedi_log2");
   desk.Screenshot("FT8_02_Controlli", "run_not_in_log");
@@ -250,6 +250,9 @@ TEST_F(LogCheck, TheHighlightedFindingIsTheOneThatIsDecided) {
   EXPECT_THAT(highlighted(), HasText(desk.Text("nome_call")));
   desk.ClickRow("Call_unici", 1);
   desk.Screenshot("FT8_02_Controlli", "run_long_call");
+  // Only the call that fills its column gets a blank after it.
+  EXPECT_THAT(list->Rows(), ElementsAre(HasText("Q1AAA       Q7X         JN55MM 100  1"),
+                                        HasText("Q1AAA       DL/Q8XXX/QRP JN55MM 100  2")));
   EXPECT_EQ(desk.Text("nome_call"), "DL/Q8XXX/QRP");
   EXPECT_EQ(list->SelectedRow(), 1);
 }

@@ -13,10 +13,11 @@ QString ScoredRow(const QString& call, qint64 score, QChar mark = u' ') {
   return Fit(call, 121) + mark + AlignRight(QString::number(score), 10) + "   L      ";
 }
 
-const QString kLineA = "Q1AAA                        2000                    1000                    3000   ";
-const QString kLineB = "QB/Q1BBB                             300                             35      335    ";
-const QString kLineC = "Q1CCC                                        123456                          123456 ";
-const QString kLineD = "Q1DDD                                                                500     500    ";
+// The total in plain digits from column 77, the position from column 85.
+const QString kLineA = "Q1AAA                        2000                    1000                   3000    ";
+const QString kLineB = "QB/Q1BBB                             300                             35     335     ";
+const QString kLineC = "Q1CCC                                        123456                         123456  ";
+const QString kLineD = "Q1DDD                                                                500    500     ";
 
 struct Overall : testing::Test {
   Overall() {
@@ -63,7 +64,7 @@ TEST_F(Overall, BandRankingsBecomeTheRankingAndItsThreeDepositFiles) {
   EXPECT_THAT(desk.List("Velbo_FT8", "Overall*.clx"), SizeIs(3));
 
   desk.Click("ordina_pun_cla");
-  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineC + " 1", kLineA + " 2", kLineD + " 3", kLineB + " 4"));
+  EXPECT_THAT(desk.Rows("class_over"), ElementsAre(kLineC + '1', kLineA + '2', kLineD + '3', kLineB + '4'));
   const QStringList text = desk.ReadLines("Velbo_FT8/5IT/5IT Classifica Mensile 5IT MARZO 2024.txt");
   ASSERT_THAT(text, SizeIs(12));
   EXPECT_EQ(text[6], " 1     " + kLineC);
@@ -149,7 +150,7 @@ TEST_F(Overall, AScoreOfAnyLengthKeepsTheColumnsApartAndUnderTheirHeads) {
   const QString first = desk.Rows("class_over").first();
   EXPECT_EQ(first.simplified(), "Q1AAA 49999999995 49999999995 1");
   EXPECT_EQ(heads.indexOf("24G"), first.indexOf(" 49999999995") + 1);
-  EXPECT_EQ(heads.indexOf("totale"), first.lastIndexOf(" 49999999995"));
+  EXPECT_EQ(heads.indexOf("totale"), first.lastIndexOf("49999999995"));
   desk.ClickRow("class_over", 0);
   EXPECT_EQ(desk.Text("Ptotale").trimmed(), "49999999995");
   desk.Screenshot("FT8_04_Overall", "overall_wide");
@@ -171,7 +172,7 @@ TEST_F(Overall, AnEntrantIsShownWithAndWithoutWeightsAndWithItsLog) {
   desk.WriteLines("Velbo_FT8/5K7/5K7_Q1BBB.edi", {"[REG1TEST;1]", "PCall=QB/Q1BBB"});
   Build();
   desk.ClickRow("class_over", 1);
-  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", Blanks(8), " 300    ", " 35     ", " 335    "));
+  EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", Blanks(8), " 300    ", " 35     ", "335     "));
   desk.Click("punteggi_orig");
   EXPECT_THAT(boxes(), ElementsAre("QB/Q1BBB    ", " 0", " 100", " 7", ""));
 
@@ -202,14 +203,17 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
   // However long the numbers grow, the cells of a ranking widen together and a blank parts each from the next.
   const QStringList wide =
       MergeEntries({entry("Q7G", 2000001, 3), entry("Q7G", 2000001, 4), entry("Q7G", 2000001, 5), entry("Q8H", 1, 2)});
-  const QString threeFullCells = " 10000005  10000005  10000005  30000015 ";
+  const QString threeFullCells = " 10000005  10000005  10000005 30000015  ";
   EXPECT_THAT(wide, ElementsAre(Fit("Q7G", 12 + 5 * 10) + threeFullCells,
-                                Fit("Q8H", 12 + 4 * 10) + Fit(" 1", 40) + Fit(" 1", 10)));
+                                Fit("Q8H", 12 + 4 * 10) + Fit(" 1", 40) + Fit("1", 10)));
   EXPECT_EQ(OverallLayout::Of(wide).Total().First, 93);
   // The heads stand where they stand over narrow cells.
   const QStringList printed = RankingText(wide, "marzo 2024");
-  EXPECT_EQ(printed[4].indexOf("Total"), printed[6].indexOf(" 30000015"));
-  EXPECT_EQ(printed[4].indexOf("76G"), printed[6].indexOf(" 10000005  30000015") + 1);
+  EXPECT_EQ(printed[4].indexOf("Total"), printed[6].indexOf("30000015"));
+  EXPECT_EQ(printed[4].indexOf("76G"), printed[6].indexOf(" 10000005 30000015") + 1);
+  // The dash lines widen with the cells, from the 89 dashes of cells of 8 characters.
+  EXPECT_EQ(printed[3], QString(89 + 9 * 2, '-'));
+  EXPECT_EQ(RankingText(MergeEntries({entry("Q8H", 1, 2)}), "marzo 2024")[3], QString(89, '-'));
 
   const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");
   EXPECT_THAT((QStringList{text[14], text[15], text[105]}), ElementsAre(" 9     Q", " 10    Q", " 100    Q"));

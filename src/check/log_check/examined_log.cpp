@@ -55,11 +55,16 @@ QsoList ExaminedLog::WithoutOwn(QsoList qsos) const {
   return qsos;
 }
 
-QString ShownLine(const BandQso& qso) {
-  const qsizetype ownerEnd = logs::qso_library::kOwner.Last();
-  return CallColumn(qso.Line.left(ownerEnd)) + qso.Line.mid(ownerEnd);
+QString ShownLine(const QString& libraryLine) {
+  using logs::qso_library::kOwner, logs::qso_library::kWorked;
+  if (libraryLine.size() <= kOwner.Last()) return libraryLine;
+  return CallColumn(TrimRight(Field(libraryLine, kOwner))) + CallColumn(TrimRight(Field(libraryLine, kWorked))) +
+         FromColumn(libraryLine, kWorked.Last() + 1);
 }
 
-QString QsoRow(const BandQso& qso) { return ShownLine(qso).leftJustified(36) + SignColumn(qso.Number); }
+QString QsoRow(const BandQso& qso) {
+  const QString shown = ShownLine(qso.Line);
+  return shown.leftJustified(35 + shown.size() - qso.Line.size()) + SignColumn(qso.Number);
+}
 
 }  // namespace lumbo::check

@@ -40,8 +40,9 @@ class ExaminedLog {
   std::shared_ptr<const EntrantIndex> entrants_;
 };
 
-// A library line as the lists show it: a blank parts the owner's call from the worked one.
-QString ShownLine(const BandQso& qso);
+// A library line, or its start, as the lists show it: a blank parts a call that fills its column, the owner's or the
+// worked one, from what follows it.
+QString ShownLine(const QString& libraryLine);
 // How the lists show a QSO of the examined log: its library line and its number.
 QString QsoRow(const BandQso& qso);
 

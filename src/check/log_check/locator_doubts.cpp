@@ -61,7 +61,7 @@ DoubtExamination ExamineDoubt(const ExaminedLog& log, const Doubt& doubt) {
 }
 
 QString OtherLogRow(const BandQso& other, const Doubt& doubt) {
-  return ShownLine(other).left(logs::qso_library::kLocator.Last() + 1) +
+  return ShownLine(other.Line.left(logs::qso_library::kLocator.Last())) +
          (other.Locator == doubt.Locator ? " <---" : " *");
 }
 

@@ -77,14 +77,14 @@ void InsertSorted(std::vector<Neighbour>& neighbours, Neighbour neighbour) {
 }
 
 std::vector<Neighbour> rank_calls_by_presences(const std::vector<Neighbour>& neighbours) {
-  constexpr Column kLocatorAndCall{1, 23};
-  constexpr Column kPresences{33, 9};
+  // After a call that fills its column the number stands one column further, where the sort still reads it.
+  constexpr Column kPresences{32, 9};
   QStringList rows;
   QHash<QString, const Neighbour*> firstOfRow;
   for (auto first = neighbours.begin(); first != neighbours.end();) {
     const auto end =
         std::find_if(first, neighbours.end(), [&](const Neighbour& next) { return next.Call != first->Call; });
-    rows.append(Field(first->Row, kLocatorAndCall) + "presenze " + QString::number(end - first));
+    rows.append(Fit(first->Locator, 10) + CallColumn(first->Call) + "presenze " + QString::number(end - first));
     firstOfRow.insert(rows.last(), &*first);
     first = end;
   }

@@ -26,6 +26,11 @@ std::array<std::optional<qint64>, OverallLayout::kCells> CellsOf(const QStringLi
   return cells;
 }
 
+// A band's score with its sign column; the total in plain digits.
+QString CellText(qsizetype place, qint64 value) {
+  return place == OverallLayout::kCells - 1 ? QString::number(value) : SignColumn(value);
+}
+
 }  // namespace
 
 qint64 EntryScore(QStringView entry) { return LeadingInteger(entry.mid(kEntryScoreStart - 1)); }
@@ -62,8 +67,8 @@ QStringList MergeEntries(const QStringList& entries) {
     const QString call = Field(first, kCall);
     const QStringList& group = entriesOfCall[call];
     const auto cells = CellsOf(group);
-    for (const auto& cell : cells) {
-      if (cell) widest = std::max(widest, SignColumn(*cell).size() + 1);
+    for (qsizetype place = 0; place < OverallLayout::kCells; ++place) {
+      if (cells.at(place)) widest = std::max(widest, CellText(place, *cells.at(place)).size() + 1);
     }
     (group.size() > 1 ? several : single).emplace_back(call, cells);
   }
@@ -74,7 +79,7 @@ QStringList MergeEntries(const QStringList& entries) {
       QString line = call;
       PutField(line, layout.Total(), {});
       for (qsizetype place = 0; place < OverallLayout::kCells; ++place) {
-        if (cells.at(place)) PutField(line, layout.Cell(place), SignColumn(*cells.at(place)));
+        if (cells.at(place)) PutField(line, layout.Cell(place), CellText(place, *cells.at(place)));
       }
       lines.append(line);
     }
@@ -112,14 +117,16 @@ QStringList LinesOfCalls(const QStringList& lines, const QStringList& rows) {
 QStringList RankingText(const QStringList& lines, const QString& month) {
   // A line follows its position and the blanks after it.
   constexpr qsizetype kFirstPrintedCell = 7 + kCall.Width + 1;
-  const QString dashes(89, '-');
+  // As wide as the lines of cells of 8 characters; wider cells widen it with them.
+  const OverallLayout layout = OverallLayout::Of(lines);
+  const QString dashes(89 + layout.Total().Last() - OverallLayout().Total().Last(), '-');
   QStringList text{"                         CONTEST  " + ContestName + ' ' + Upper(month),
                    "",
                    "                   Classifica finale categoria 5 IT   Freq 2,3 Ghz and UP",
                    dashes,
-                   OverallLayout::Of(lines).Spread(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G  "
-                                                   "   47G     76G    Total",
-                                                   kFirstPrintedCell),
+                   layout.Spread(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G  "
+                                 "   47G     76G    Total",
+                                 kFirstPrintedCell),
                    dashes};
   for (qsizetype position = 1; position <= lines.size(); ++position) {
     text.append(SignColumn(position) + Blanks(position < 10 ? 5 : 4) + lines[position - 1]);

@@ -32,9 +32,9 @@ inline constexpr Column kEntryBand{13, 3};
 inline constexpr qsizetype kEntryScoreStart = 16;
 qint64 EntryScore(QStringView entry);
 
-// An overall line: the call, the cells of 432 and 1296 MHz (always blank) and of the six bands, and the total. Every
-// number has a sign column. The cells of one ranking share a width: 8, or as much as its longest number needs with
-// its sign column, so that the columns stay apart however long the numbers grow.
+// An overall line: the call, the cells of 432 and 1296 MHz (always blank) and of the six bands, and the total. A
+// band's score has a sign column, the total plain digits. The cells of one ranking share a width: 8, or as much as its
+// longest number needs with a blank after it, so that the columns stay apart however long the numbers grow.
 class OverallLayout {
  public:
   static constexpr qsizetype kCells = 9;  // the total included

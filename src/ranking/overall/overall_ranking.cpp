@@ -146,8 +146,8 @@ QStringList OverallRanking::SortOverallFile() {
   lines.removeAll(QString());
   platform_.Disk.WriteLines(OwnFile(kOverallFile), lines);
   lines_.clear();
-  // The position follows a blank: a total may fill its cell.
-  for (const QString& line : std::as_const(lines)) lines_.append(line + ' ' + QString::number(lines_.size() + 1));
+  // The total leaves a blank at the end of its cell, so the position follows at once.
+  for (const QString& line : std::as_const(lines)) lines_.append(line + QString::number(lines_.size() + 1));
   return lines;
 }
 
