@@ -211,9 +211,13 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
   const QStringList printed = RankingText(wide, "marzo 2024");
   EXPECT_EQ(printed[4].indexOf("Total"), printed[6].indexOf("30000015"));
   EXPECT_EQ(printed[4].indexOf("76G"), printed[6].indexOf(" 10000005 30000015") + 1);
-  // The dash lines widen with the cells, from the 89 dashes of cells of 8 characters.
-  EXPECT_EQ(printed[3], QString(89 + 9 * 2, '-'));
+  // The dash lines are 89 wide, or as wide as the longest line.
+  EXPECT_EQ(printed[3], QString(printed[6].trimmed().size() + 1, '-'));
   EXPECT_EQ(RankingText(MergeEntries({entry("Q8H", 1, 2)}), "marzo 2024")[3], QString(89, '-'));
+  const QStringList sevenDigits =
+      RankingText(MergeEntries({entry("Q8H", 100000, 3), entry("Q8H", 100000, 4)}), "marzo 2024");
+  EXPECT_EQ(sevenDigits[3], QString(90, '-'));
+  EXPECT_EQ(sevenDigits[6].size(), 7 + 84);
 
   const QStringList text = RankingText(QStringList(100, "Q"), "marzo 2024");
   EXPECT_THAT((QStringList{text[14], text[15], text[105]}), ElementsAre(" 9     Q", " 10    Q", " 100    Q"));

@@ -117,21 +117,23 @@ QStringList LinesOfCalls(const QStringList& lines, const QStringList& rows) {
 QStringList RankingText(const QStringList& lines, const QString& month) {
   // A line follows its position and the blanks after it.
   constexpr qsizetype kFirstPrintedCell = 7 + kCall.Width + 1;
-  // As wide as the lines of cells of 8 characters; wider cells widen it with them.
-  const OverallLayout layout = OverallLayout::Of(lines);
-  const QString dashes(89 + layout.Total().Last() - OverallLayout().Total().Last(), '-');
+  QStringList ranked;
+  for (qsizetype position = 1; position <= lines.size(); ++position) {
+    ranked.append(SignColumn(position) + Blanks(position < 10 ? 5 : 4) + lines[position - 1]);
+  }
+  // 89 dashes, or as many as the longest line needs.
+  qsizetype width = 89;
+  for (const QString& line : std::as_const(ranked)) width = std::max(width, TrimRight(line).size());
+  const QString dashes(width, '-');
   QStringList text{"                         CONTEST  " + ContestName + ' ' + Upper(month),
                    "",
                    "                   Classifica finale categoria 5 IT   Freq 2,3 Ghz and UP",
                    dashes,
-                   layout.Spread(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G  "
-                                 "   47G     76G    Total",
-                                 kFirstPrintedCell),
+                   OverallLayout::Of(lines).Spread(" pos    Call        432M   1296M   2,3 G    5,7G    10G     24G  "
+                                                   "   47G     76G    Total",
+                                                   kFirstPrintedCell),
                    dashes};
-  for (qsizetype position = 1; position <= lines.size(); ++position) {
-    text.append(SignColumn(position) + Blanks(position < 10 ? 5 : 4) + lines[position - 1]);
-  }
-  return text << dashes << "";
+  return text << ranked << dashes << "";
 }
 
 QString UnweightedText(QStringView line, Column cell, int weight) {
