@@ -39,9 +39,9 @@ void WritingFile(const QString& path, const std::function<void()>& write) {
   }
 }
 
-QString FailedFileText(const RunError& error) {
+QString FailedFileText(const RunError& error, bool tellsWhatToDo) {
   if (error.Path.isEmpty()) return {};
-  const bool mayBeOpen = error.Number == kFileAccess || error.Number == kPermissionDenied;
+  const bool mayBeOpen = tellsWhatToDo && (error.Number == kFileAccess || error.Number == kPermissionDenied);
   return "\r File : " + QDir::toNativeSeparators(error.Path) +
          (mayBeOpen ? "\r Forse è aperto in un altro programma: chiudilo e ripeti." : "");
 }

@@ -182,18 +182,18 @@ TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
   const QString inFolder = desk.Path("Velbo_FT8/4EU/1K3 Classifica Annuale a MARZO 2024");
   const QString inProgramFolder = desk.Path("1K3 Classifica Annuale a MARZO 2024");
   const QString mayBeOpen = "\r Forse è aperto in un altro programma: chiudilo e ripeti.";
-  for (const Case& failure : {Case{".pdf", false, kDiskFull,
-                                   "61 nella linea : 296 101 excel   1k3 mhz Contatta l' autore del software_0.4.4"
-                                   "\r File : " +
-                                       inFolder + ".pdf"},
-                              Case{".pdf", true, kPermissionDenied,
-                                   "Accesso negato al file. (forse è aperto da altro prog.)\r File : " +
-                                       inProgramFolder + ".pdf" + mayBeOpen},
-                              Case{".xlsx", false, kOutOfRange, "errore numero 9  riga 5005"},
-                              Case{".xlsx", true, kFileAccess,
-                                   "75 nella linea : 3120 101 excel   1k3 mhz Contatta l' autore del "
-                                   "software_0.4.4\r File : " +
-                                       inProgramFolder + ".xlsx" + mayBeOpen}}) {
+  for (const Case& failure :
+       {Case{".pdf", false, kDiskFull,
+             "61 nella linea : 296 101 excel   1k3 mhz Contatta l' autore del software_0.4.4"
+             "\r File : " +
+                 inFolder + ".pdf"},
+        Case{".pdf", true, kPermissionDenied,
+             "Accesso negato al file. (forse è aperto da altro prog.)\r File : " + inProgramFolder + ".pdf"},
+        Case{".xlsx", false, kOutOfRange, "errore numero 9  riga 5005"},
+        Case{".xlsx", true, kFileAccess,
+             "75 nella linea : 3120 101 excel   1k3 mhz Contatta l' autore del "
+             "software_0.4.4\r File : " +
+                 inProgramFolder + ".xlsx" + mayBeOpen}}) {
     QMap<QString, QByteArray> before;
     Export(Category::Eu4, [&] {
       before = desk.Snapshot();

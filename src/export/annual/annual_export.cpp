@@ -97,9 +97,8 @@ class AnnualExport {
     workbook_.push_back(BuildAnnualSheet(sheet.Name, heading, contest_, *rows, request_.ShowRows));
   }
 
-  const Sheet& SheetOf(RankingKind kind) const {
-    return workbook_.at(static_cast<size_t>(std::ranges::find(kRankingKinds, kind) - kRankingKinds.begin()));
-  }
+  // The three ranking sheets stand first, in the order of their kinds.
+  const Sheet& SheetOf(RankingKind kind) const { return workbook_.at(static_cast<size_t>(kind)); }
 
   // Writes the PDF files that were asked for, and removes any other of their name where the export writes, so that
   // no file of the name holds other figures than this export's.
@@ -128,7 +127,7 @@ class AnnualExport {
     const QString line = "riga " + QString::number(error.Line);
     switch (error.Number) {
       case kPermissionDenied:
-        return "Accesso negato al file. (forse è aperto da altro prog.)" + FailedFileText(error);
+        return "Accesso negato al file. (forse è aperto da altro prog.)" + FailedFileText(error, false);
       case kSpreadsheetGone:
         return request_.Band == Category::Eu4
                    ? " probabilmente excel è stato chiuso e non è \r possibile prelevare informazioni.  err 462 " + line

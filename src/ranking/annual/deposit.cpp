@@ -67,9 +67,11 @@ bool IsScored(const QStringList& lines) {
 
 // The failure, the file that stopped the copy, and that the month is not in the deposit.
 QString CopyFailureText(const RunError& error, const QString& source, const QString& copy) {
-  const QString file = QDir::toNativeSeparators(error.Path.isEmpty() ? copy : error.Path);
+  // The ranking if it could not be read, else its copy, whatever scratch file the deposit was writing.
+  const bool reading = NameOf(error.Path) == NameOf(source);
+  const QString file = QDir::toNativeSeparators(reading ? source : copy);
   QString complaint;
-  if (error.Number == kFileNotFound && NameOf(file) == NameOf(source)) {
+  if (error.Number == kFileNotFound && reading) {
     complaint = " Non è stato trovato il file di classifica mensile : \r   \r " + file;
   } else if (error.Number == kFileAccess || error.Number == kPermissionDenied) {
     complaint = " Non è stato possibile copiare il file : \r " + file +
