@@ -87,11 +87,12 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_144 Q1AAA  1",
-                          "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                          "00_e.adi - nessun qso.adi", "00__Q1FFF no frequenza.edi"));
-  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").mid(2)));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_144 Q1AAA  1",
+                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
+                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));

@@ -1,6 +1,7 @@
 #include "logs/reading/messages.h"
 
 #include "common/call.h"
+#include "common/contest_day.h"
 
 namespace lumbo::logs::messages {
 namespace {
@@ -58,8 +59,6 @@ Message WrongCountWithDoubles(const LogHeader& header, const QsoBlock& block) {
 }
 
 }  // namespace
-
-QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
 
 Message BadFirstLine(const QString& logFileName, const QString& line) {
   return Lines({

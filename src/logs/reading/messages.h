@@ -7,9 +7,6 @@
 // The longer texts with which the reading explains a fault. QSO numbers count from 1.
 namespace lumbo::logs::messages {
 
-// "240306" as "2024-03-06".
-QString LongDate(const QString& day);
-
 Message BadFirstLine(const QString& logFileName, const QString& line);
 Message ZeroRecords(const QString& logFileName, const QString& recordsLine);
 Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line);

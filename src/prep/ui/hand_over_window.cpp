@@ -10,7 +10,7 @@ namespace lumbo::prep {
 
 HandOverWindow::HandOverWindow(Platform& platform, const FolderTree& folders, const QString& sourceDir,
                                const QString& pattern, Action action)
-    : Window(platform), ui_(std::make_unique<Ui::HandOverWindow>()), folders_(folders), action_(action) {
+    : Window(platform), ui_(std::make_unique<Ui::HandOverWindow>()), action_(std::move(action)) {
   ui_->setupUi(this);
   source_.emplace(SourceView::Controls{ui_->vb6drive, ui_->vb6dir, ui_->vb6file, ui_->num_file}, sourceDir, pattern);
   handlers_.OnClick(ui_->rinomina, kContactTheAuthor, [this] { Run(); });
@@ -28,7 +28,7 @@ void HandOverWindow::Run() {
   SetBackColor(ui_->file_nonvalidi, kWhite);
   ui_->Label3->hide();
   const QStringList names = source_->Refresh(platform_.Disk);
-  report_ = action_(platform_, folders_, names, source_->Follower());
+  report_ = action_(platform_, names, source_->Follower());
   if (!report_) return;
   ShowReport(names.size());
   ui_->rinomina->setEnabled(false);
@@ -62,7 +62,10 @@ void HandOverWindow::Exit() {
 }
 
 FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
-    : HandOverWindow(platform, contest.Folders, contest.Folders.AdifDir(), "*.adi", ConvertLogs) {
+    : HandOverWindow(platform, contest.Folders, contest.Folders.AdifDir(), "*.adi",
+                     [&contest](Platform& platform, const QStringList& names, const Progress& progress) {
+                       return ConvertLogs(platform, contest, names, progress);
+                     }) {
   setObjectName("FT8_05_converti_adif");
   setWindowTitle("L U M B O  FT8 - Converti ADIF");
   ui_->Label11->setText("Directory ....   00_Log_ADIF");
@@ -75,7 +78,10 @@ FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
 }
 
 FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, bool withRunButton)
-    : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi", RenameLogs) {
+    : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi",
+                     [&contest](Platform& platform, const QStringList& names, const Progress& progress) {
+                       return RenameLogs(platform, contest.Folders, names, progress);
+                     }) {
   setObjectName("FT8_05_rinomin_ITA");
   setWindowTitle("L U M B O  FT8 - Rinomina file Italia");
   ui_->Label11->setText("Directory ....   02_Log_ricalcolati");
