@@ -216,7 +216,9 @@ TEST(PreCheck, RefusesWithAReasonOrNamesTheMissingKey) {
        "QSO n° 4 nel log di a.edi\r risulta essere \"JN46\""},
       {{}, "", " Attenzione nel log di a.edi manca la riga numero 4  PCall=\r"},
       {WithLine(good, 5, "pwwlo=JN45FO"), "", "numero 5  PWWLo=\r Nel log manca il Locatore."},
-      {WithLine(WithLine(good, 6, ""), 10, ""), "", "numero 6  PExch=\r Programma terminato. Esci e correggi"},
+      // The recomputation writes PExch and PSect empty where the log lacks them.
+      {WithLine(WithLine(good, 6, ""), 9, ""), "", ""},
+      {WithLine(good, 10, ""), "", "numero 10  PBand=\r Nel log manca la Frequenza di partecipazione."},
   };
   for (const Case& entry : cases) {
     const PreCheckVerdict verdict = PreCheck(entry.Lines, "/logs/a.edi");
@@ -246,10 +248,11 @@ TEST(Recomputation, ScoresEachRecordAndCountsTheSquares) {
     given << before << "";
     expected << after;
   }
-  expected = WithLine(WithLine(EdiLog("Q1AA/P", expected), 5, "PWWLo=JN45MM"), 11, "CWWLs=4;0;0");
-  expected.last() = kEnd + "044[END;x]";
+  expected.prepend("[QSORecords;9]");
+  expected.append(kEnd + "044[END;x]");
   const Recomputation result = Recompute(EdiLog("Q1AA/P", given) << "after the end", "a.edi");
-  EXPECT_EQ(result.Lines, expected);
+  EXPECT_EQ(result.Lines.mid(37), expected);
+  EXPECT_EQ(result.Lines[4] + ' ' + result.Lines[29], "PWWLo=JN45MM CWWLs=4;0;0");
   EXPECT_THAT(result.Messages, IsEmpty());
 }
 
@@ -257,7 +260,8 @@ TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
   const Recomputation result =
       Recompute(WithLine(WithLine(EdiLog(" q1aaa", {}), 12, "[QSORecords:25]"), 13, "[END]"), "a.edi");
   EXPECT_EQ(result.Lines[3], "PCALL=Q1AAA");
-  EXPECT_THAT(result.Lines.mid(10), ElementsAre("CWWLs=0;0;0", "[QSORecords;25]", kEnd + "044"));
+  EXPECT_EQ(result.Lines[29], "CWWLs=0;0;0");
+  EXPECT_THAT(result.Lines.mid(37), ElementsAre("[QSORecords;25]", kEnd + "044"));
   EXPECT_THAT(result.Messages,
               ElementsAre(" attenzione carattere non valido del qso alla riga 0\r del log di   a.edi\r   \r"
                           " C'è un due punti (:)  al posto del (;) punto e virgola\r"
@@ -265,6 +269,28 @@ TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
                           "\r  \r qso originale = [QSORecords:25]\r  \r qso corretto  = [QSORecords;25]"));
   EXPECT_EQ(Recompute(WithLine(EdiLog("Q1AAA"), 5, "PWWLo=ZZ45AA"), "a.edi").Result,
             Recomputation::Outcome::InvalidOwnLocator);
+}
+
+// As real contest loggers write it: a mail line before, PSect where it pleased, optional lines missing.
+TEST(Recomputation, WritesTheHeaderInTheStandardOrder) {
+  const QStringList header{"# From: q1aaa@example.org",
+                           "[REG1TEST;1]",
+                           "TName=x",
+                           "pcall=Q1AAA",
+                           "PSect=SINGLE",
+                           "PWWLo=JN45FO",
+                           "CsExcs=0",
+                           "PBand=144 MHz",
+                           "PSect=again",
+                           "[Remarks]",
+                           "[QSORecords;1]"};
+  const Recomputation result = Recompute(header + QStringList{EdiRecord("Q1BBB", "JN55AB"), "[END;x]"}, "a.edi");
+  ASSERT_THAT(result.Lines, SizeIs(37 + 7));
+  EXPECT_THAT(result.Lines.mid(0, 10), ElementsAre("[REG1TEST;1]", "TName=x", "TDate=", "pcall=Q1AAA", "PWWLo=JN45MM",
+                                                   "PExch=", "PAdr1=", "PAdr2=", "PSect=SINGLE", "PBand=144 MHz"));
+  EXPECT_EQ(result.Lines[36], "CODXC=");
+  EXPECT_THAT(result.Lines.mid(37, 5),
+              ElementsAre("# From: q1aaa@example.org", "CsExcs=0", "PSect=again", "[Remarks]", "[QSORecords;1]"));
 }
 
 }  // namespace

@@ -87,11 +87,12 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(
-      desk.Rows("List1"),
-      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_144 Q1AAA  1",
-                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
-                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
+                                              "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1",
+                                              "   stessa stazione di 144  Mar 24 Q1AAA_P.edi, che prosegue",
+                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
+                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
+                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
@@ -145,7 +146,7 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
 
   EXPECT_EQ(Counts(), "3 2 0 2");
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), ElementsAre("corrected"));
-  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144 Q1AAA  1"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144  Mar 24 Q1AAA.edi Call doppio 1"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "00_144  Mar 24 Q1DDD.edi Call doppio 2"), Contains("PSect=00_"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kAdif, "*.edi"), IsEmpty());
@@ -215,6 +216,22 @@ TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
   EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
 }
 
+TEST_F(Preparation, RecomputationGoesOnPastAnUnreadableLogAndPutsEveryHeaderInOrder) {
+  QStringList shuffled = EdiLog("Q1BBB");
+  shuffled.move(8, 6);  // PSect on line 7
+  shuffled.removeAt(shuffled.indexOf("PExch="));
+  desk.WriteLines(kToRecompute + "b.edi", shuffled);
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kToRecompute + "a.edi")));
+  StartAndRun("restore_1KM");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" il log a.edi non è leggibile, errore "), " Finito"));
+  desk.Click("torna_menu");
+  for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_THAT(desk.List(kToRecompute), ElementsAre("a.edi"));
+  const QStringList inserted = desk.ReadLines(kInbox + "2EU_Q1BBB.edi");
+  EXPECT_THAT(inserted.mid(5, 5), ElementsAre("PExch=", "PAdr1=", "PAdr2=", "PSect=2EU", "PBand=144"));
+}
+
 TEST_F(Preparation, RenamingKeepsEveryLog) {
   desk.WriteBytes(kRecomputed + "a.edi", EdiLog("Q1AAA/P").join("\n\n").toLatin1());
   desk.WriteLines(kRecomputed + "b.edi", EdiLog("DL/Q1AAA"));
@@ -231,9 +248,10 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(Counts(), "8 2 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
-                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
-                          "00__Q1GGG no frequenza.edi", "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
+              ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
+                          "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                          "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
+                          "   stessa stazione di g.edi, che prosegue", "00_c.edi Call doppio 3"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
@@ -333,6 +351,8 @@ TEST_F(Preparation, ALogCorrectedWhileItsMessageShowsWaitsForTheNextRun) {
   for (const char* control : {"restore_1KM", "rinomina", "torna_menu"}) desk.Click(control);
   EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed), ElementsAre("late.edi", "b.edi"));
 
+  // As a log put there by hand: the recomputation writes every header line where it belongs.
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 9, " PSect="));
   desk.Operator.Meanwhile = [&] { desk.WriteLines(kRecomputed + "b.edi", EdiLog("Q1BBB")); };
   for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
   EXPECT_EQ(desk.LastMessage(), " Manca 'PSect' - Log errato  b.edi");
