@@ -101,7 +101,12 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().Qso("Q1CCC", "JN5Z").WithLine(41, "240306;123;Q1CCC;FT8;-10;;-12;;;JN5Z;100;;;;"),
        "* -_- ora qso errata.edi",
        {"il qso n° 2 ha l'ora '123'"}},
-      {Good().WithLine(40, "240306;2460;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"), "* -_- ora qso errata.edi", {"'2460'"}},
+      {Good().WithLine(40, "240306;2560;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {"l'ora '2560', ma le ore vanno da 00 a 23"}},
+      {Good().WithLine(40, "240306;1860;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {"l'ora '1860', ma i minuti vanno da 00 a 59"}},
       {PreparedLog("Q1AAA").Qso("Q1BBB", "JN5Z").Qso("Q1CCC", ""),
        "* -_- punteggio zero.edi",
        {"ZERO: nessun qso vale dei punti.\r qso con il locatore sbagliato : 2,"}},
@@ -167,14 +172,17 @@ TEST(Reader, OnlyValidQsosScore) {
                                    .Record("Q1CCC;FT8;;;;;;;0;;;;D")
                                    .Record("ERROR;;;;;;;;0;;;;D")
                                    .Qso("Q1DDD", "JN45")
-                                   .Qso("Q1EEE", "JN4"));
+                                   .Qso("Q1EEE", "JN4")
+                                   // A cancelled QSO as a contest logger writes it, without a time.
+                                   .Record("x")
+                                   .WithLine(-2, "240306;;ERROR;3;59;038;;;;JN89VQ;0;;;;"));
   EXPECT_EQ(reading.Judgement.Result, Outcome::Accepted);
   EXPECT_THAT(Said(reading), ElementsAre(HasText("Il locatore JN4 del QSO n° 8 di Q1EEE è SBAGLIATO.")));
   EXPECT_EQ(reading.Owner.Call + reading.Owner.Locator, "Q1AAA/PJN45MM");
   const QsoBlock& block = reading.Block;
   EXPECT_EQ(block.RecomputedScore, 156 + 111 + 1);
   EXPECT_THAT((std::array{block.ErrorQsoCount, block.DoublesDetected, block.Ft8QsoCount, block.Ft4QsoCount}),
-              ElementsAre(2, 2, 6, 1));
+              ElementsAre(3, 2, 6, 1));
   EXPECT_EQ(block.DxLocator, "JN55");
 }
 

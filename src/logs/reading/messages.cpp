@@ -2,6 +2,7 @@
 
 #include "common/call.h"
 #include "common/contest_day.h"
+#include "common/text.h"
 
 namespace lumbo::logs::messages {
 namespace {
@@ -282,10 +283,17 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
           .Sign = Icon::Critical};
 }
 
-Message BadQsoTime(const QString& record, qint64 number) {
+std::optional<QString> FaultOfTime(QStringView time) {
+  if (time.size() != 4 || !HoldsOnlyDigits(time)) return QString(", che deve essere di 4 cifre (HHMM)");
+  if (time.first(2).toInt() > 23) return QString(", ma le ore vanno da 00 a 23");
+  if (time.last(2).toInt() > 59) return QString(", ma i minuti vanno da 00 a 59");
+  return std::nullopt;
+}
+
+Message BadQsoTime(const QString& record, qint64 number, const QString& fault) {
   return Lines({
       " ATTENZIONE il qso n° " + Plain(number) + " ha l'ora '" +
-          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "', che deve essere di 4 cifre (HHMM)",
+          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "'" + fault,
       " " + record,
       " Correggi il log manualmente. Inserimento annullato",
       " File spostato in ...\\Log da ricontrollare",

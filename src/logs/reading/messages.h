@@ -34,7 +34,9 @@ Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number
 Message QsoWithoutMode(const QString& record, qint64 number);
 Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
-Message BadQsoTime(const QString& record, qint64 number);
+// What is wrong with a QSO time, which must be HHMM; nothing if it is one.
+std::optional<QString> FaultOfTime(QStringView time);
+Message BadQsoTime(const QString& record, qint64 number, const QString& fault);
 Message ZeroScore(qsizetype wrongLocators);
 // The records line as it stands, "[QSORecords;25]".
 Message WrongRecordCount(const QString& recordsLine, qint64 found);

@@ -20,15 +20,6 @@ std::optional<int> PointsTo(const QString& worked, const QString& own) {
   return LocatorIsValid(locator) ? std::optional(QrbPoints(own, locator)) : std::nullopt;
 }
 
-// HHMM. The check reads every time of the stores as a clock time, and cannot go on past one that is none.
-bool IsClockTime(QStringView time) {
-  if (time.size() != 4 || !std::all_of(time.begin(), time.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-    return false;
-  }
-  const int number = time.toInt();
-  return number / 100 < 24 && number % 100 < 60;
-}
-
 class Scan {
  public:
   Scan(const Station& station, qint64 declaredRecords) : station_(station), declaredRecords_(declaredRecords) {}
@@ -47,10 +38,14 @@ class Scan {
 
  private:
   Fault Take(const QString& record, qint64 number) {
-    if (record.count(edi::kSeparator) >= edi::kTime && !IsClockTime(edi::FieldOf(record, edi::kTime))) {
-      return Stop(Fault::BadTime, messages::BadQsoTime(record, number));
-    }
     const bool isError = record.contains(edi::kErrorWord);
+    // The check reads every time of the stores as a clock time, and cannot go on past one that is none. A cancelled
+    // QSO is kept out of the times, and is often written without one.
+    if (!isError && record.count(edi::kSeparator) >= edi::kTime) {
+      if (const auto fault = messages::FaultOfTime(edi::FieldOf(record, edi::kTime))) {
+        return Stop(Fault::BadTime, messages::BadQsoTime(record, number, *fault));
+      }
+    }
     if (isError) ++block_.ErrorQsoCount;
     if (number > declaredRecords_) {
       if (!isError) ++block_.DoublesDetected;
