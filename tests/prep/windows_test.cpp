@@ -137,6 +137,38 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
               ElementsAre("QSO 1 Q1CCC: manca il locatore", "QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
 }
 
+// A whole station log of a month that the calendar lacks: the 2 m day is asked for once, and step 3 reads it.
+TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
+  const auto qso = [](const QString& call, const QString& date, const QString& band) {
+    return AdifRecord("Q1AAA", call, "JN55", band).replace("20240306", date);
+  };
+  desk.WriteLines(kAdif + "wsjt.adi",
+                  {"WSJT-X ADIF Export<eoh>", qso("Q1BBB", "20270105", "2m"), qso("Q1CCC", "20270106", "2m"),
+                   qso("Q1DDD", "20270106", "20m"), qso("Q1EEE", "20270113", "70cm")});
+  desk.Start("GENNAIO 2027");
+  desk.Operator.Inputs = {"270106"};
+  desk.Click("Converti_adif");
+  desk.Click("rinomina");
+  desk.Screenshot("FT8_05_converti_adif", "conversion_station_log");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )")));
+  EXPECT_EQ(desk.Operator.Last.Title, "DATA CONTEST");
+  EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 270106"));
+  EXPECT_EQ(Counts(), "1 2 0 0");
+  EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "432_Q1AAA.edi"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("wsjt.adi: 2 qso non convertiti", "   1 qso: del 2027-01-05, il contest è il 2027-01-06",
+                          "   1 qso: banda 20M"));
+  // Only QSOs were left out: every file went on.
+  EXPECT_EQ(desk.Text("Label3"), "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
+
+  desk.Click("torna_menu");
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
+  desk.Operator.Inputs = {"270113"};  // 432 has no day yet: its one log gives it
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"))));
+  EXPECT_THAT(desk.List(kInbox), IsEmpty());
+}
+
 TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
   for (const QString call : {"Q1AAA", "Q1CCC", "Q1DDD"}) desk.WriteLines(kAdif + call + ".adi", {AdifRecord(call)});
   StartAndRun("Converti_adif");
