@@ -126,7 +126,8 @@ std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields
   return std::nullopt;
 }
 
-Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, std::vector<LeftOutQso>& leftOut) {
+Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Category category,
+              std::vector<LeftOutQso>& leftOut) {
   Scoring scoring;
   // Only of written records: a QSO that the log does not show must not make a later one a repeat.
   QSet<QString> calls;
@@ -138,7 +139,7 @@ Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, std:
 
     const auto omission = OmissionOf(*qso, fields, ownLocator.size());
     if (omission) {
-      leftOut.push_back({ordinal, WritablePart(call), omission->Reason});
+      leftOut.push_back({.Ordinal = ordinal, .Call = WritablePart(call), .Reason = omission->Reason, .Band = category});
       if (!omission->Scored) continue;
     }
     const int points = LocatorIsValid(locator) ? QrbPoints(ownLocator, locator) : 0;
@@ -299,7 +300,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
     if (station.Call.isEmpty() || !IsWritable(station.Call)) conversion.Failure = Unconvertible::NoOwnCall;
     if (!conversion.Failure && !LocatorIsValid(station.Locator)) conversion.Failure = Unconvertible::NoOwnLocator;
     if (conversion.Failure) break;
-    const Scoring scoring = Score(*ofDay, station.Locator, conversion.LeftOut);
+    const Scoring scoring = Score(*ofDay, station.Locator, category, conversion.LeftOut);
     conversion.Logs.push_back({.FileName = FileNameOf(station),
                                .Call = station.Call,
                                .Band = station.Band,

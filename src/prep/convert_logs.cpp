@@ -2,7 +2,10 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 #include "common/contest_day.h"
+#include "common/left_out_qsos.h"
 #include "platform/text_encoding.h"
 #include "prep/conversion.h"
 #include "prep/free_path.h"
@@ -61,8 +64,20 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);
 
   QStringList leftOutLines;
-  for (const LeftOutQso& qso : conversion.LeftOut) leftOutLines.append(qso.Line());
+  PerCategory<QStringList> ofBands;
+  for (const LeftOutQso& qso : conversion.LeftOut) {
+    leftOutLines.append(qso.Line());
+    if (!qso.Band || qso.Call.isEmpty()) continue;
+    const auto log = std::find_if(conversion.Logs.begin(), conversion.Logs.end(),
+                                  [&](const ConvertedLog& log) { return log.Band == Info(*qso.Band).Band; });
+    if (log != conversion.Logs.end()) ofBands[*qso.Band].append(left_out_qsos::Line(log->Call, qso.Call, qso.Reason));
+  }
   if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
+  for (const Category category : kCategories) {
+    if (!ofBands[category].isEmpty()) {
+      handOver.Changes().AppendLines(contest.Folders.LeftOutQsosFile(category), ofBands[category]);
+    }
+  }
   for (const ConvertedLog& log : conversion.Logs) {
     ListStations(conversion.Logs.size() > 1 ? adifName + ' ' + log.Band : adifName, log, handOver);
     const QByteArray bytes = EncodeLines(log.Lines);

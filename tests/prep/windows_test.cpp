@@ -135,6 +135,10 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
   EXPECT_THAT(desk.ReadLines(kAdif + "wsjt.adi non validi.txt"),
               ElementsAre("QSO 1 Q1CCC: manca il locatore", "QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  // For the check, which may find these QSOs missing from this log.
+  EXPECT_THAT(desk.ReadLines(desk.Folders.LeftOutQsosFile(Category::Eu2)),
+              ElementsAre("Q1AAA        Q1CCC        manca il locatore",
+                          "Q1AAA        Q1DDD        locatore IN2dp di 5 caratteri"));
 }
 
 // A whole station log of a month that the calendar lacks: the 2 m day is asked for once, and step 3 reads it.
