@@ -78,7 +78,12 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().With(Key::PCall, " "), "* -_- call no numero.edi", {"non ha il numero"}},
       {Good().With(Key::CQSOs, ";1"), "* -_- manca numero qso.edi", {"dichiarati ZERO qso"}},
       {Good().With(Key::CQSOP, "156 "), "* -_- manca punteggio.edi", {"è stato trovato : CQSOP=156 "}},
-      {Good().With(Key::CQSOP, ""), "* -_- manca punteggio.edi", {"manca il numero del punteggio"}},
+      {Good().With(Key::CQSOP, ""),
+       "* -_- manca punteggio.edi",
+       {"manca il numero del punteggio dichiarato.\r Questo dato NON è optional, è calcolato dal programma utilizzato "
+        "\r per generare il file edi e non deve essere mancante\r Questo log non può essere inserito.\r \r Inserisci "
+        "in "
+        "quella riga la somma dei punti (km) dei qso del log,"}},
       {Good().WithLine(36, "ctosc="), "* -_- no totale punti.edi", {"alla riga 36"}},
       {Good().With(Key::CODXC, "a;b").With(Key::PSect, "../4EU"), "___4EU * -_- noDX no PuntiV.edi", {"riga CODXC"}},
       {Good().With(Key::CQSOs, "2"), "* -_- qso validi magg dei tot.edi", {"sono maggiori del numero"}},

@@ -277,20 +277,23 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   desk.WriteLines(kRecomputed + "f.edi", EdiLog("Q1FFF").mid(0, 8));
   desk.WriteLines(kRecomputed + "g.edi", EdiLog("Q1GGG", {}, "50"));
   desk.WriteLines(kRecomputed + "h.edi", EdiLog("Q1GGG", {}, "70"));
+  desk.WriteLines(kRecomputed + "i.edi", WithLine(EdiLog("Q1III"), 9, "PSect=checklog"));
   StartAndRun("Rinomina_ita");
   desk.Screenshot("FT8_05_rinomin_ITA", "renaming");
 
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
-  EXPECT_EQ(Counts(), "8 2 5 3");
+  EXPECT_EQ(Counts(), "9 3 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
-                          "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
-                          "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
-                          "   stessa stazione di g.edi, che prosegue", "00_c.edi Call doppio 3"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
+                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
+                  "   stessa stazione di g.edi, che prosegue",
+                  "i.edi: PSect=CHECKLOG, forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
-  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
   EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
             EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));

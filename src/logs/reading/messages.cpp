@@ -183,8 +183,8 @@ Message PointsMissing() {
       " per generare il file edi e non deve essere mancante",
       " Questo log non può essere inserito.",
       " ",
-      " Inserisci in quella riga il valore che c'è alla riga 'CQSOP=' ",
-      " sulla stessa intestazione del log",
+      " Inserisci in quella riga la somma dei punti (km) dei qso del log,",
+      " come la calcola il programma che lo ha scritto",
   });
 }
 
