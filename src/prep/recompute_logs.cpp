@@ -21,8 +21,9 @@ QString FailureText(const RunError& error) {
   return QString(" Errore imprevisto numero: %1 nella linea : %2").arg(error.Number).arg(error.Line);
 }
 
+// A mail signature after the records of a log without an end line is no record.
 QStringList ReadLog(Files& disk, const QString& path) {
-  return AtLine(kReading, [&] { return edi::DecodeLog(disk.ReadBytes(path)); });
+  return AtLine(kReading, [&] { return edi::WithoutTrailer(edi::DecodeLog(disk.ReadBytes(path))); });
 }
 
 // The lines of a log; nothing for one that cannot be read (another program may hold it), which stays where it is

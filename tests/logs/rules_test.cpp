@@ -121,6 +121,16 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        "* -_- call non valido.edi",
        {"call trovato : Q1AAA<81>"}},
       {Good().With(Key::PCall, "Q1A;AA"), "* -_- call non valido.edi", {"call trovato : Q1A;AA"}},
+      // A record that cannot be taken is told alone, named, and its log leaves the inbox.
+      {Good().Qso("Q1CCC", "JN5Z").Qso(QString("Q1D") + QChar(0) + "D", "JN44MM"),
+       "* -_- call non valido.edi",
+       {" ATTENZIONE il call del qso n° 3 contiene caratteri di controllo\r 240306;1800;Q1D<00>D;"}},
+      {Good().Qso("Q1CCC", "JN5Z").Qso("q1aaa", "JN45MM"),
+       "2EU * -_- log_errato.edi",
+       {"Sostituisci Q1AAA con 'ERROR'     qso numero 3"}},
+      {Good().Qso("Q1CCC", "JN5Z").Record("Q1DDD;FT8;;;;;;JN44MM;1"),
+       "2EU * -_- log_errato.edi",
+       {" ATTENZIONE il qso n° 3 ha meno campi di un qso (15, separati da ';')\r 240306;1800;Q1DDD;FT8;"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE((each.ReviewName + each.Messages.first()).toStdString());
@@ -133,12 +143,8 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
 }
 
 TEST(Reader, LeavesALogThatItCannotMakeOut) {
-  const QString general = "impossibile effettuare l' inserimento";
-  const QString ofQsos = "Il log ha dei problemi , inserimento annullato";
   const std::vector<std::pair<PreparedLog, QStringList>> cases{
       {Good().With(Key::PSect, "Controll log"), {"vuole essere Control log"}},
-      {Good().Qso("q1aaa", "JN45MM"), {"Sostituisci Q1AAA con 'ERROR'     qso numero 2", ofQsos}},
-      {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1"), {ofQsos}},
   };
   for (const auto& [log, messages] : cases) {
     const Reading reading = Read(log);

@@ -253,6 +253,11 @@ TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
 }
 
 TEST_F(Preparation, RecomputationGoesOnPastAnUnreadableLogAndPutsEveryHeaderInOrder) {
+  // As a mail program leaves a log that has no end line.
+  QStringList signed_ = EdiLog("Q1CCC");
+  signed_.last() = "";
+  desk.WriteLines(kToRecompute + "c.edi", signed_ << "-- "
+                                                  << "Inviato dal mio telefono");
   QStringList shuffled = EdiLog("Q1BBB");
   shuffled.move(8, 6);  // PSect on line 7
   shuffled.removeAt(shuffled.indexOf("PExch="));
@@ -266,6 +271,8 @@ TEST_F(Preparation, RecomputationGoesOnPastAnUnreadableLogAndPutsEveryHeaderInOr
   EXPECT_THAT(desk.List(kToRecompute), ElementsAre("a.edi"));
   const QStringList inserted = desk.ReadLines(kInbox + "2EU_Q1BBB.edi");
   EXPECT_THAT(inserted.mid(5, 5), ElementsAre("PExch=", "PAdr1=", "PAdr2=", "PSect=2EU", "PBand=144"));
+  EXPECT_THAT(desk.ReadLines(kInbox + "2EU_Q1CCC.edi").mid(37),
+              ElementsAre("[QSORecords;9]", EdiRecord("Q1BBB", "JN55MM", "156"), HasText(edi::kEndMark)));
 }
 
 TEST_F(Preparation, RenamingKeepsEveryLog) {

@@ -143,11 +143,17 @@ Message CallWithoutDigit() {
   });
 }
 
-Message UnfitCall(const QString& call) {
+// Control characters as <01>.
+QString Shown(const QString& text) {
   QString shown;
-  for (const QChar c : call) {
+  for (const QChar c : text) {
     shown += IsControl(c) ? QString("<%1>").arg(c.unicode(), 2, 16, QChar('0')).toUpper() : QString(c);
   }
+  return shown;
+}
+
+Message UnfitCall(const QString& call) {
+  const QString shown = Shown(call);
   return Lines({
       " ATTENZIONE il call del log (riga 4, PCall=) contiene caratteri di controllo o ';'",
       " call trovato : " + shown,
@@ -281,6 +287,24 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
                   " Controlla che non sia un qso doppio nel quale non risulta il locatore. ",
           .Title = " LOCATORE ERRATO",
           .Sign = Icon::Critical};
+}
+
+Message TooFewFields(const QString& record, qint64 number) {
+  return Lines({
+      " ATTENZIONE il qso n° " + Plain(number) + " ha meno campi di un qso (15, separati da ';')",
+      " " + Shown(record),
+      " Correggi il log manualmente. Inserimento annullato",
+      " File spostato in ...\\Log da ricontrollare",
+  });
+}
+
+Message UnfitWorkedCall(const QString& record, qint64 number) {
+  return Lines({
+      " ATTENZIONE il call del qso n° " + Plain(number) + " contiene caratteri di controllo",
+      " " + Shown(record),
+      " Correggi il log manualmente. Inserimento annullato",
+      " File spostato in ...\\Log da ricontrollare",
+  });
 }
 
 std::optional<QString> FaultOfTime(QStringView time) {

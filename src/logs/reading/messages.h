@@ -36,6 +36,8 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
 // What is wrong with a QSO time, which must be HHMM; nothing if it is one.
 std::optional<QString> FaultOfTime(QStringView time);
+Message TooFewFields(const QString& record, qint64 number);
+Message UnfitWorkedCall(const QString& record, qint64 number);
 Message BadQsoTime(const QString& record, qint64 number, const QString& fault);
 Message ZeroScore(qsizetype wrongLocators);
 // The records line as it stands, "[QSORecords;25]".

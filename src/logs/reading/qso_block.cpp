@@ -7,6 +7,7 @@
 #include "common/call.h"
 #include "common/edi.h"
 #include "common/locator.h"
+#include "common/text.h"
 #include "logs/reading/messages.h"
 
 namespace lumbo::logs {
@@ -51,7 +52,14 @@ class Scan {
       if (!isError) ++block_.DoublesDetected;
       return Fault::None;
     }
-    if (record.count(edi::kSeparator) <= edi::kPoints) return Fault::TooFewFields;
+    if (record.count(edi::kSeparator) <= edi::kPoints) {
+      return Stop(Fault::TooFewFields, messages::TooFewFields(record, number));
+    }
+    // A call of control characters is nobody, and would reach the stores as a station.
+    const QStringView written = edi::FieldOf(record, edi::kCall);
+    if (std::any_of(written.begin(), written.end(), IsControl)) {
+      return Stop(Fault::UnfitCall, messages::UnfitWorkedCall(record, number));
+    }
 
     const LoggedQso qso{.Call = TrimRight(edi::FieldOf(record, edi::kCall).left(kLongestCall)),
                         .Locator = TrimRight(edi::FieldOf(record, edi::kLocator).left(8)),
