@@ -289,22 +289,22 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
           .Sign = Icon::Critical};
 }
 
-Message TooFewFields(const QString& record, qint64 number) {
+// What is wrong with one record, which refuses its log.
+Message RecordFault(const QString& complaint, const QString& record) {
   return Lines({
-      " ATTENZIONE il qso n° " + Plain(number) + " ha meno campi di un qso (15, separati da ';')",
+      " ATTENZIONE " + complaint,
       " " + Shown(record),
       " Correggi il log manualmente. Inserimento annullato",
       " File spostato in ...\\Log da ricontrollare",
   });
 }
 
+Message TooFewFields(const QString& record, qint64 number) {
+  return RecordFault("il qso n° " + Plain(number) + " ha meno campi di un qso (15, separati da ';')", record);
+}
+
 Message UnfitWorkedCall(const QString& record, qint64 number) {
-  return Lines({
-      " ATTENZIONE il call del qso n° " + Plain(number) + " contiene caratteri di controllo",
-      " " + Shown(record),
-      " Correggi il log manualmente. Inserimento annullato",
-      " File spostato in ...\\Log da ricontrollare",
-  });
+  return RecordFault("il call del qso n° " + Plain(number) + " contiene caratteri di controllo", record);
 }
 
 std::optional<QString> FaultOfTime(QStringView time) {
@@ -315,13 +315,9 @@ std::optional<QString> FaultOfTime(QStringView time) {
 }
 
 Message BadQsoTime(const QString& record, qint64 number, const QString& fault) {
-  return Lines({
-      " ATTENZIONE il qso n° " + Plain(number) + " ha l'ora '" +
-          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "'" + fault,
-      " " + record,
-      " Correggi il log manualmente. Inserimento annullato",
-      " File spostato in ...\\Log da ricontrollare",
-  });
+  return RecordFault("il qso n° " + Plain(number) + " ha l'ora '" +
+                         record.section(edi::kSeparator, edi::kTime, edi::kTime) + "'" + fault,
+                     record);
 }
 
 Message ZeroScore(qsizetype wrongLocators) {
