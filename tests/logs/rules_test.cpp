@@ -38,6 +38,8 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
   const QString interrupted = " lettura  interrotta";
   PreparedLog empty = Good();
   empty.Lines.clear();
+  PreparedLog signedByMail = Good().WithLine(-1, "-- ");
+  signedByMail.Lines.append("Inviato dal mio telefono");
   PreparedLog withoutRecords = Good();
   withoutRecords.Lines.removeAt(39);
   PreparedLog withEmptyLine = Good();
@@ -72,6 +74,9 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        "* -_- bad_Title_.edi",
        {"riga 2 ci deve essere il nome contest  < TName >    invece ho trovato : x", "riga 4", interrupted}},
       {Good().WithLine(39, "[QSORecords;0]"), "* -_- qso a zero.edi", {"i qso sono ZERO"}},
+      {signedByMail,
+       "* -_- bad_data_qso.edi",
+       {"tra i qso c'è una riga che non è un qso : <-- >  (manca la riga [END ?)"}},
       {Good(), "* -_- call senza numero.edi", {"non c'è il numero"}, "2EU_QAAA-1.edi"},
       {Good(), "* -_- call senza numero.edi", {"non c'è il numero"}, "2EU_DL_Q1AAA.edi", false},
       {Good().With(Key::PCall, "DL/Q1AAA"), "* -_- call no numero.edi", {"non ha il numero"}, "2EU_Q1AAA.edi", false},

@@ -85,6 +85,11 @@ Message ZeroRecords(const QString& logFileName, const QString& recordsLine) {
 
 Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line) {
   const QString found = line.isEmpty() ? " riga vuota " : line.left(6);
+  // As a mail signature after the records of a log without an end line.
+  const QString whatIsFound =
+      !line.isEmpty() && !line.contains(edi::kSeparator)
+          ? "     tra i qso c'è una riga che non è un qso : <" + line + ">  (manca la riga [END ?)"
+          : "     sul log risulta che la data del qso è : <" + LongDate(found) + " >     ";
   return Lines(
       {
           "                                 ATTENZIONE                 ",
@@ -92,7 +97,7 @@ Message WrongQsoDate(const QString& logFileName, const QString& contestDay, cons
           "     non corrispondono ai giorni del contest.               ",
           "     ",
           "     La data del contest è :  " + LongDate(contestDay),
-          "     sul log risulta che la data del qso è : <" + LongDate(found) + " >     ",
+          whatIsFound,
           "  ",
           "     Il file sarà spostato nella directory 'log da ricontrollare'",
           "     è sarà necessario uscire e correggere il log manualmente.   ",
