@@ -117,19 +117,21 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
       "<band:2>2m <station_callsign:5>Q1AAA <my_gridsquare:6>JN45fo <eor>";
   desk.WriteLines(kAdif + "wsjt.adi", {"WSJT-X ADIF Export<eoh>", wsjt, AdifRecord("Q1AAA", "Q1CCC", "JN55"),
                                        AdifRecord("Q1AAA", "Q1DDD", "IN2dp")});
-  // Upper-case tags without blanks, and a station call for each portable operation.
+  // Upper-case tags without blanks, and a station call and a locator for each portable operation.
   desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
                                        "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
-                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:6>JN46AA<EOR>"});
   ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "held.adi")));  // opens, but cannot be read
   StartAndRun("Converti_adif");
   desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
   EXPECT_EQ(Counts(), "3 2 1 0");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre(HasText("held.adi - non leggibile, errore "),
-                                              "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
-                                              "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
-                                              "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre(HasText("held.adi - non leggibile, errore "),
+                          "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
+                          "mshv.adi: 2 locatori di stazione (JN45MM, JN46MM), convertito come JN46MM",
+                          "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
+                          "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
   const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
   EXPECT_THAT(converted, Contains("CQSOs=1;1"));
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
