@@ -92,7 +92,8 @@ void PutMonth(Desk& desk) {
                                         MshvRecord("Q1AAA", "<GRIDSQUARE:4>JN45", "20270113", "1800", "70CM"),
                                         // No CALL: the station and its locator are not those of the log.
                                         "<STATION_CALLSIGN:5>Q1ZZZ<MY_GRIDSQUARE:4>KN11<BAND:2>2M<EOR>"});
-  // Atalanta's way: a cancelled QSO without a time, counted by the header; no end line, and a mail signature.
+  // As some contest loggers write it: a cancelled QSO without a time, counted by the header; no end line; and a mail
+  // signature.
   desk.WriteLines(kToRecompute + "Q1CCC.edi",
                   ContestLog("Q1CCC", "JN44FO",
                              {Row("1805", "Q1AAA", "JN45FO"), "270106;;ERROR;3;59;038;;;;JN89VQ;0;;;;",
