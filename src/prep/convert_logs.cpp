@@ -75,7 +75,7 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   for (const Category category : kCategories) {
     if (!ofBands[category].isEmpty()) {
-      handOver.Changes().AppendLines(contest.Folders.LeftOutQsosFile(category), ofBands[category]);
+      handOver.Changes().AppendLines(contest.LeftOutQsosFile(category), ofBands[category]);
     }
   }
   for (const ConvertedLog& log : conversion.Logs) {

@@ -138,7 +138,7 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
   EXPECT_THAT(desk.ReadLines(kAdif + "wsjt.adi non validi.txt"),
               ElementsAre("QSO 1 Q1CCC: manca il locatore", "QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
   // For the check, which may find these QSOs missing from this log.
-  EXPECT_THAT(desk.ReadLines(desk.Folders.LeftOutQsosFile(Category::Eu2)),
+  EXPECT_THAT(desk.ReadLines(desk.Folders.LeftOutQsosFile(Category::Eu2, "MARZO 2024")),
               ElementsAre("Q1AAA        Q1CCC        manca il locatore",
                           "Q1AAA        Q1DDD        locatore IN2dp di 5 caratteri"));
 }

@@ -1,4 +1,5 @@
 #include "common/ranking_row.h"
+#include "road/road.h"
 #include "support/check_steps.h"
 #include "support/month_steps.h"
 #include "support/testing.h"
@@ -159,6 +160,9 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   EXPECT_THAT(desk.List("03 Log da inserire/"), IsEmpty());
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 3EU")));
+
+  // The program starts again, as it must once the manager has dealt with the review folder.
+  Restart(desk);
 
   // Step 4: Q1DDD's QSOs with the two stations whose grid-less QSO step 0 left out are recalled with the reason.
   QStringList recalled;

@@ -325,7 +325,7 @@ void LogCheck::ListMissingQsos() {
   if (!contest_.Switches.NotInLogOn || log_->Qsos().empty()) return;
   auto qsos = AtLine(2000, [&] {
     const QStringList leftOut =
-        platform_.Disk.ReadLinesIfPresent(contest_.Folders.LeftOutQsosFile(station_.Band)).value_or(QStringList());
+        platform_.Disk.ReadLinesIfPresent(contest_.LeftOutQsosFile(station_.Band)).value_or(QStringList());
     return SearchNotInLog(*log_, *files_.TotalLibrary(station_.Band), leftOut, contest_.Switches.HideOthersErrorsOn);
   });
   missingQsos_ = Pending(std::move(qsos), 0);
