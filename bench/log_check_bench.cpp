@@ -26,7 +26,7 @@ size_t CountFindings(check::BandFiles& files, const check::CallArchive& archive)
     const check::ExaminedLog log({entrant.Call, entrant.Locator}, band, entrants);
     findings += FindLocatorDoubts(log).size() + FindDeclarationDoubts(log).size() +
                 CompareTimes(*times, entrant.Call).Errors.size() + FindUniqueQsos(log, {}, archive).size() +
-                SearchNotInLog(log, *logged, true).size();
+                SearchNotInLog(log, *logged, {}, true).size();
   }
   return findings;
 }

@@ -153,7 +153,9 @@ class StartUp {
         " Eliminali se non sono file dello FT8, se sono log errati correggili \r"
         " e posizionali nella direcoty di competenza.\r"
         " \r"
+        " se sono file ADIF vanno in '00 Log ADIF'\r"
         " se sono file da ricalcolare vanno in '01 Log da RICALCOLARE'\r"
+        " se sono file spostati dalla rinomina (passo 2), vanno in '02 Log ricalcolati'\r"
         " Se sono file spostati durante l' inserimento log, vanno in '03 Log da inserire'");
     throw ProgramEnd();
   }

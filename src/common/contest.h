@@ -27,6 +27,7 @@ struct Contest {
     return Folders.ErrorReportFile(category, call, ContestMonth);
   }
   QString DepositDir() const { return Folders.DepositDir(ContestYear); }
+  QString LeftOutQsosFile(Category category) const { return Folders.LeftOutQsosFile(category, ContestMonth); }
 };
 
 }  // namespace lumbo

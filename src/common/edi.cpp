@@ -1,5 +1,6 @@
 #include "common/edi.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/text.h"
@@ -48,6 +49,16 @@ QStringView FieldOf(QStringView record, RecordField field) {
 QStringList DecodeLog(QByteArrayView bytes) {
   const QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
   return DecodeLines(bytes.startsWith(byteOrderMark) ? bytes.sliced(byteOrderMark.size()) : bytes);
+}
+
+QStringList WithoutTrailer(QStringList lines) {
+  if (std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.contains(u"[END"); })) {
+    return lines;
+  }
+  const auto last =
+      std::find_if(lines.crbegin(), lines.crend(), [](const QString& line) { return line.contains(kSeparator); });
+  if (last != lines.crend()) lines.erase(last.base(), lines.cend());
+  return lines;
 }
 
 }  // namespace lumbo::edi

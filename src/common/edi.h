@@ -67,4 +67,7 @@ inline bool IsMarkedRepeat(QStringView record) { return record.endsWith(u";D"); 
 // The lines of a log from its bytes: any line end, and no byte-order mark.
 QStringList DecodeLog(QByteArrayView bytes);
 
+// Without what a log that has no end line holds after its last line with a separator, as a mail signature.
+QStringList WithoutTrailer(QStringList lines);
+
 }  // namespace lumbo::edi

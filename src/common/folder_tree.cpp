@@ -35,6 +35,10 @@ QString FolderTree::ContestDateFile(Category category) const {
   return JoinPath(CategoryDir(category), Info(category).Code + " data contest.dat");
 }
 
+QString FolderTree::LeftOutQsosFile(Category category, const QString& month) const {
+  return JoinPath(CategoryDir(category), Info(category).Code + " qso esclusi " + month + ".txt");
+}
+
 QString FolderTree::StoreFile(Category category, Store store) const { return StoreFile(Info(category).Code, store); }
 
 QString FolderTree::StoreFile(const QString& categoryCode, Store store) const {

@@ -45,6 +45,8 @@ class FolderTree {
   QString CategoryDir(Category category) const;
   QString MonthFile(Category category) const;
   QString ContestDateFile(Category category) const;
+  // The QSOs that step 0 left out of the month's logs.
+  QString LeftOutQsosFile(Category category, const QString& month) const;
   QString StoreFile(Category category, Store store) const;
   // The same for any code, also one that is not among the three categories.
   QString StoreFile(const QString& categoryCode, Store store) const;

@@ -35,6 +35,10 @@ QString Fit(const QString& text, qsizetype width) { return text.leftJustified(wi
 
 QString AlignRight(const QString& text, qsizetype width) { return text.rightJustified(width); }
 
+bool IsDigit(QChar character) { return character >= '0' && character <= '9'; }
+
+bool HoldsOnlyDigits(QStringView text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
 bool IsBlank(QStringView text) { return WithoutTrailingBlanks(text).isEmpty(); }
 
 QString Trim(QStringView text) {

@@ -35,6 +35,10 @@ QString AlignRight(const QString& text, qsizetype width);
 // undefined.
 inline bool IsControl(QChar character) { return character.category() == QChar::Other_Control; }
 
+bool IsDigit(QChar character);
+// True of the empty text too.
+bool HoldsOnlyDigits(QStringView text);
+
 // These know only the blank, and only ASCII letters.
 bool IsBlank(QStringView text);
 QString Trim(QStringView text);

@@ -96,10 +96,10 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
       staying.append(name + ": errore " + QString::number(error.Number));
     }
   }
-  const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + messages::LongDate(oldDay);
+  const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + LongDate(oldDay);
   if (!returned.isEmpty()) {
-    platform_.Operator.Tell(whose + " tornano in '03 Log da inserire' per essere letti con il " +
-                            messages::LongDate(newDay) + ":\r " + returned.join("\r "));
+    platform_.Operator.Tell(whose + " tornano in '03 Log da inserire' per essere letti con il " + LongDate(newDay) +
+                            ":\r " + returned.join("\r "));
   }
   if (!staying.isEmpty()) {
     platform_.Operator.Tell(whose + " restano in 'Log da ricontrollare':\r " + staying.join("\r "));

@@ -1,15 +1,19 @@
 #include "prep/adif.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <utility>
+
+#include "platform/text_encoding.h"
 
 namespace lumbo::prep {
 namespace {
 
 using Member = AdifQso::Value AdifQso::*;
 
-constexpr std::array<std::pair<QStringView, Member>, 11> kFields{{
+constexpr std::array<std::pair<QStringView, Member>, 13> kFields{{
     {u"CALL", &AdifQso::Call},
     {u"MODE", &AdifQso::Mode},
     {u"RST_SENT", &AdifQso::ReportSent},
@@ -17,6 +21,8 @@ constexpr std::array<std::pair<QStringView, Member>, 11> kFields{{
     {u"QSO_DATE", &AdifQso::Date},
     {u"TIME_ON", &AdifQso::Time},
     {u"BAND", &AdifQso::Band},
+    {u"FREQ", &AdifQso::Frequency},
+    {u"SUBMODE", &AdifQso::Submode},
     {u"GRIDSQUARE", &AdifQso::Locator},
     {u"STATION_CALLSIGN", &AdifQso::OwnCall},
     {u"MY_GRIDSQUARE", &AdifQso::OwnLocator},
@@ -69,19 +75,36 @@ bool HasAField(const AdifQso& record) {
 std::vector<AdifQso> ReadAdif(QStringView text) {
   std::vector<AdifQso> qsos;
   AdifQso record;
-  const auto endRecord = [&](bool isHeader) {
-    if (record.Call || (!isHeader && HasAField(record))) qsos.push_back(std::move(record));
+  const auto endRecord = [&] {
+    if (HasAField(record)) qsos.push_back(std::move(record));
     record = {};
   };
   while (const std::optional<Tag> tag = TakeTag(text)) {
-    if (tag->Is(u"EOR") || tag->Is(u"EOH")) endRecord(tag->Is(u"EOH"));
+    if (tag->Is(u"EOH")) {
+      // What the header names is the program's text, not a QSO.
+      qsos.clear();
+      record = {};
+    }
+    if (tag->Is(u"EOR")) endRecord();
     const Member member = MemberOf(*tag);
     if (!member || !tag->Value) continue;
-    if (member == &AdifQso::Call && record.Call) endRecord(false);
+    if (member == &AdifQso::Call && record.Call) endRecord();
     if (!(record.*member)) record.*member = tag->Value->toString();
   }
-  endRecord(false);
+  endRecord();
   return qsos;
+}
+
+QString DecodeAdif(QByteArrayView bytes) {
+  const bool littleEndian = bytes.startsWith("\xFF\xFE") || (bytes.size() > 1 && bytes[0] != 0 && bytes[1] == 0);
+  const bool bigEndian = bytes.startsWith("\xFE\xFF") || (bytes.size() > 1 && bytes[0] == 0 && bytes[1] != 0);
+  if (littleEndian || bigEndian) {
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    QString text = decoder(bytes);
+    if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
+    return text;
+  }
+  return DecodeText(bytes);
 }
 
 }  // namespace lumbo::prep

@@ -1,11 +1,14 @@
 #include "prep/conversion.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <variant>
 
 #include "common/category.h"
+#include "common/contest_day.h"
 #include "common/edi.h"
 #include "common/locator.h"
 #include "common/text.h"
@@ -27,20 +30,30 @@ QString WritablePart(const QString& value) {
 
 QString TextOf(const AdifQso::Value& value) { return value.value_or(QString()); }
 
-QString LastGiven(const std::vector<AdifQso>& qsos, AdifQso::Value AdifQso::*field) {
+// A QSO with its place among the file's records.
+struct Numbered {
+  qint64 Ordinal;
+  const AdifQso* Qso;
+};
+
+QString LastGiven(const std::vector<Numbered>& qsos, AdifQso::Value AdifQso::*field) {
   const auto last =
-      std::find_if(qsos.rbegin(), qsos.rend(), [&](const AdifQso& qso) { return !IsBlank(TextOf(qso.*field)); });
-  return last == qsos.rend() ? QString() : TextOf((*last).*field);
+      std::find_if(qsos.rbegin(), qsos.rend(), [&](const Numbered& qso) { return !IsBlank(TextOf(qso.Qso->*field)); });
+  return last == qsos.rend() ? QString() : TextOf(last->Qso->*field);
 }
 
-// Empty for any other band.
-QString BandLabel(const QString& adifBand) {
-  static const PerCategory<QString> kAdifBands{{"2M", "70CM", "23CM"}};
-  for (const Category category : kCategories) {
-    if (Upper(adifBand) == kAdifBands[category]) return Info(category).Band;
+// Each value that the QSOs give the field, once, in their order.
+QStringList EveryGiven(const std::vector<Numbered>& qsos, AdifQso::Value AdifQso::*field,
+                       QString (*prepared)(const QString&)) {
+  QStringList values;
+  for (const Numbered& qso : qsos) {
+    const QString value = prepared(TextOf(qso.Qso->*field));
+    if (!value.isEmpty() && !values.contains(value)) values.append(value);
   }
-  return {};
+  return values;
 }
+
+QString OwnCallOf(const QString& logged) { return Upper(Trim(logged)); }
 
 QString OwnLocatorOf(const QString& logged) {
   return logged.size() == 4 || logged.size() == 6 ? SquareReduced(logged) : Upper(logged.left(6));
@@ -53,17 +66,29 @@ QString WorkedLocatorOf(const QString& logged) {
 
 QString ReportOf(const AdifQso::Value& logged) { return logged && logged->isEmpty() ? "0" : TextOf(logged); }
 
+bool IsFt8(const AdifQso& qso) {
+  const QString mode = Upper(Trim(TextOf(qso.Mode)));
+  return mode == u"FT8" || (mode == u"MFSK" && Upper(Trim(TextOf(qso.Submode))) == u"FT8");
+}
+
 // All but the points and the repeat mark.
 QStringList FieldsOf(const AdifQso& qso) {
   QStringList fields(edi::kFieldCount);
   fields[edi::kDate] = TextOf(qso.Date).mid(2, 6);
   fields[edi::kTime] = TextOf(qso.Time).left(4);
   fields[edi::kCall] = Upper(TextOf(qso.Call));
-  fields[edi::kMode] = Upper(TextOf(qso.Mode));
+  fields[edi::kMode] = IsFt8(qso) ? "FT8" : Upper(TextOf(qso.Mode));
   fields[edi::kReportSent] = ReportOf(qso.ReportSent);
   fields[edi::kReportReceived] = ReportOf(qso.ReportReceived);
   fields[edi::kLocator] = WorkedLocatorOf(TextOf(qso.Locator));
   return fields;
+}
+
+// What an FT8 program may leave in the grid field when no grid was received.
+bool IsFt8Message(const QString& logged) {
+  static const QRegularExpression kMessage(R"(\A\s*(RR73|RRR|73|R?[+-]\d{1,2})\s*\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  return kMessage.match(logged).hasMatch();
 }
 
 struct BestDx {
@@ -74,7 +99,6 @@ struct BestDx {
 
 struct Scoring {
   QStringList Records;
-  QStringList Rejected;
   qint64 ValidQsos = 0;
   qint64 Points = 0;  // repeated calls included
   qint64 LastScored = 0;
@@ -87,15 +111,14 @@ struct Omission {
   bool Scored = false;  // its distance still counts in the declared points and the best DX
 };
 
-// Why a QSO gets no record; nothing if it gets one.
+// Why a QSO of the log gets no record; nothing if it gets one.
 std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
   const QString& locator = fields[edi::kLocator];
-  if (fields[edi::kCall].isEmpty()) return Omission{"manca il call"};
-  if (qso.Locator && locator.isEmpty()) return Omission{"manca il locatore"};
+  if (!qso.Locator || locator.isEmpty() || IsFt8Message(*qso.Locator)) return Omission{"manca il locatore"};
   if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
     return Omission{"contiene ';' o un carattere di controllo"};
   }
-  if (qso.Locator && locator.size() != ownLocatorSize) {
+  if (locator.size() != ownLocatorSize) {
     return Omission{.Reason = "locatore " + WritablePart(TextOf(qso.Locator)) + " di " +
                               QString::number(locator.size()) + " caratteri",
                     .Scored = true};
@@ -103,22 +126,20 @@ std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields
   return std::nullopt;
 }
 
-Scoring Score(const std::vector<AdifQso>& qsos, const QString& ownLocator) {
+Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Category category,
+              std::vector<LeftOutQso>& leftOut) {
   Scoring scoring;
   // Only of written records: a QSO that the log does not show must not make a later one a repeat.
   QSet<QString> calls;
-  qint64 ordinal = 0;
-  for (const AdifQso& qso : qsos) {
-    ++ordinal;
-    QStringList fields = FieldsOf(qso);
+  for (const auto& [ordinal, qso] : qsos) {
+    QStringList fields = FieldsOf(*qso);
     const QString call = fields[edi::kCall];
     const QString locator = fields[edi::kLocator];
-    if (!locator.isEmpty()) scoring.Squares.insert(SquareOf(locator));
+    if (!locator.isEmpty() && !IsFt8Message(TextOf(qso->Locator))) scoring.Squares.insert(SquareOf(locator));
 
-    const auto omission = OmissionOf(qso, fields, ownLocator.size());
+    const auto omission = OmissionOf(*qso, fields, ownLocator.size());
     if (omission) {
-      scoring.Rejected.append(TrimRight(QString("QSO %1 ").arg(ordinal) + WritablePart(call)) + ": " +
-                              omission->Reason);
+      leftOut.push_back({.Ordinal = ordinal, .Call = WritablePart(call), .Reason = omission->Reason, .Band = category});
       if (!omission->Scored) continue;
     }
     const int points = LocatorIsValid(locator) ? QrbPoints(ownLocator, locator) : 0;
@@ -137,16 +158,6 @@ Scoring Score(const std::vector<AdifQso>& qsos, const QString& ownLocator) {
   return scoring;
 }
 
-// Each station call that the records name, once, in their order.
-QStringList StationCallsOf(const std::vector<AdifQso>& qsos) {
-  QStringList calls;
-  for (const AdifQso& qso : qsos) {
-    const QString call = Upper(Trim(TextOf(qso.OwnCall)));
-    if (!call.isEmpty() && !calls.contains(call)) calls.append(call);
-  }
-  return calls;
-}
-
 struct Station {
   QString Call;
   QString Locator;
@@ -155,16 +166,13 @@ struct Station {
   QString Power;
 };
 
-bool HasCall(const AdifQso& qso) { return qso.Call.has_value(); }
-
-// The band and the power are those of the last QSO.
-Station StationOf(const std::vector<AdifQso>& qsos) {
-  const AdifQso& last = *std::find_if(qsos.rbegin(), qsos.rend(), HasCall);
-  const QString power = WritablePart(TextOf(last.Power));
-  return {.Call = Upper(Trim(LastGiven(qsos, &AdifQso::OwnCall))),
+// From the band's QSOs; the power is that of its last QSO.
+Station StationOf(const std::vector<Numbered>& qsos, Category category) {
+  const QString power = WritablePart(TextOf(qsos.back().Qso->Power));
+  return {.Call = OwnCallOf(LastGiven(qsos, &AdifQso::OwnCall)),
           .Locator = OwnLocatorOf(LastGiven(qsos, &AdifQso::OwnLocator)),
           .Date = WritablePart(LastGiven(qsos, &AdifQso::Date)),
-          .Band = BandLabel(TextOf(last.Band)),
+          .Band = Info(category).Band,
           .Power = IsBlank(power) ? "500" : power};
 }
 
@@ -197,31 +205,117 @@ QStringList LinesOf(const Station& station, const Scoring& scoring) {
   return lines << scoring.Records << edi::kEndMark;
 }
 
-QString FileNameOf(const Station& station, const QString& lastAdifBand) {
+QString FileNameOf(const Station& station) {
   static const QMap<QString, QString> kMonthWords{{"01", " Gen "}, {"02", " Feb "}, {"03", " Mar "}, {"04", " Apr "},
                                                   {"05", " May "}, {"06", " Jun "}, {"07", " Jul "}, {"08", " Ago "},
                                                   {"09", " Set "}, {"10", " Ott "}, {"11", " Nov "}, {"12", " Dic "}};
-  QString band = BandLabel(lastAdifBand);
-  if (band.isEmpty() && !lastAdifBand.isEmpty()) band = "---";
   const QString month = kMonthWords.value(station.Date.mid(4, 2)) + station.Date.mid(2, 2);
-  return CleanName(band + ' ' + month + ' ' + station.Call) + ".edi";
+  return CleanName(station.Band + ' ' + month + ' ' + station.Call) + ".edi";
+}
+
+// The contest band of a QSO, or why it has none.
+std::variant<Category, QString> BandOf(const AdifQso& qso) {
+  static const PerCategory<QString> kAdifBands{{"2M", "70CM", "23CM"}};
+  // Edges of the bands in MHz, as the region allots them.
+  static const PerCategory<std::pair<double, double>> kFrequencies{{{{144, 146}, {430, 440}, {1240, 1300}}}};
+  const QString band = Upper(Trim(TextOf(qso.Band)));
+  const QString frequency = Trim(TextOf(qso.Frequency));
+  for (const Category category : kCategories) {
+    if (!band.isEmpty() && band == kAdifBands[category]) return category;
+    const double megahertz = LeadingNumber(frequency);
+    const auto [lowest, highest] = kFrequencies[category];
+    if (band.isEmpty() && megahertz >= lowest && megahertz <= highest) return category;
+  }
+  if (!band.isEmpty()) return "banda " + WritablePart(band);
+  if (!frequency.isEmpty()) return "frequenza " + WritablePart(frequency) + " MHz";
+  return QString("manca la banda");
+}
+
+// The band's QSOs of its contest day; the others are left out. Nothing if the day is needed and cannot be had.
+std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Category category,
+                                                  const ContestDayOf& contestDay, std::vector<LeftOutQso>& leftOut) {
+  QSet<QString> days;
+  for (const Numbered& qso : qsos) days.insert(TextOf(qso.Qso->Date).mid(2, 6));
+  if (days.size() < 2) return qsos;  // a log of one day goes on as it is, on whatever day
+  const std::optional<QString> day = contestDay(category);
+  if (!day) return std::nullopt;
+  const QString ofDay = ", il contest è il " + LongDate(*day);
+  std::vector<Numbered> kept;
+  for (const Numbered& qso : qsos) {
+    const QString date = WritablePart(TextOf(qso.Qso->Date));
+    if (date.mid(2, 6) == *day) {
+      kept.push_back(qso);
+    } else {
+      const QString reason = (date.isEmpty() ? QString("senza data") : "del " + LongDate(date.mid(2, 6))) + ofDay;
+      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true});
+    }
+  }
+  return kept;
+}
+
+// The QSOs of each band that may go into its log; the others are left out.
+PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std::vector<LeftOutQso>& leftOut) {
+  PerCategory<std::vector<Numbered>> bands;
+  qint64 ordinal = 0;
+  for (const AdifQso& qso : qsos) {
+    ++ordinal;
+    const QString call = WritablePart(Upper(TextOf(qso.Call)));
+    const auto band = BandOf(qso);
+    if (IsBlank(TextOf(qso.Call))) {
+      leftOut.push_back({ordinal, call, "manca il call"});
+    } else if (const auto* reason = std::get_if<QString>(&band)) {
+      leftOut.push_back({ordinal, call, *reason, true});
+    } else if (IsBlank(TextOf(qso.Mode))) {
+      leftOut.push_back({ordinal, call, "manca il modo"});
+    } else if (!IsFt8(qso) && IsWritable(TextOf(qso.Mode))) {  // a mode that is not is left to the record's rule
+      leftOut.push_back({ordinal, call, "modo " + WritablePart(Upper(Trim(TextOf(qso.Mode)))), true});
+    } else {
+      bands[std::get<Category>(band)].push_back({ordinal, &qso});
+    }
+  }
+  return bands;
 }
 
 }  // namespace
 
-std::variant<ConvertedLog, Unconvertible> ConvertToEdi(const std::vector<AdifQso>& qsos) {
-  if (std::none_of(qsos.begin(), qsos.end(), HasCall)) return Unconvertible::NoQsos;
-  const Station station = StationOf(qsos);
-  if (station.Call.isEmpty() || !IsWritable(station.Call)) return Unconvertible::NoOwnCall;
-  if (!LocatorIsValid(station.Locator)) return Unconvertible::NoOwnLocator;
+QString LeftOutQso::Line() const { return TrimRight(QString("QSO %1 ").arg(Ordinal) + Call) + ": " + Reason; }
 
-  const Scoring scoring = Score(qsos, station.Locator);
-  return ConvertedLog{.FileName = FileNameOf(station, LastGiven(qsos, &AdifQso::Band)),
-                      .Call = station.Call,
-                      .Band = station.Band,
-                      .Lines = LinesOf(station, scoring),
-                      .RejectedQsos = scoring.Rejected,
-                      .StationCalls = StationCallsOf(qsos)};
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay) {
+  Conversion conversion;
+  if (std::none_of(qsos.begin(), qsos.end(), [](const AdifQso& qso) { return qso.Call.has_value(); })) {
+    conversion.Failure = Unconvertible::NoQsos;
+    return conversion;
+  }
+  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, conversion.LeftOut);
+  for (const Category category : kCategories) {
+    if (bands[category].empty()) continue;
+    const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion.LeftOut);
+    if (!ofDay) {
+      conversion.Failure = Unconvertible::NoContestDay;
+      break;
+    }
+    if (ofDay->empty()) continue;
+
+    const Station station = StationOf(*ofDay, category);
+    if (station.Call.isEmpty() || !IsWritable(station.Call)) conversion.Failure = Unconvertible::NoOwnCall;
+    if (!conversion.Failure && !LocatorIsValid(station.Locator)) conversion.Failure = Unconvertible::NoOwnLocator;
+    if (conversion.Failure) break;
+    const Scoring scoring = Score(*ofDay, station.Locator, category, conversion.LeftOut);
+    conversion.Logs.push_back({.FileName = FileNameOf(station),
+                               .Call = station.Call,
+                               .Band = station.Band,
+                               .Lines = LinesOf(station, scoring),
+                               .StationCalls = EveryGiven(*ofDay, &AdifQso::OwnCall, OwnCallOf),
+                               .OwnLocators = EveryGiven(*ofDay, &AdifQso::OwnLocator, OwnLocatorOf)});
+  }
+  std::stable_sort(conversion.LeftOut.begin(), conversion.LeftOut.end(),
+                   [](const LeftOutQso& one, const LeftOutQso& other) { return one.Ordinal < other.Ordinal; });
+  if (conversion.Failure) {
+    conversion.Logs.clear();
+  } else if (conversion.Logs.empty()) {
+    conversion.Failure = Unconvertible::NoContestQsos;
+  }
+  return conversion;
 }
 
 }  // namespace lumbo::prep

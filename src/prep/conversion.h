@@ -2,27 +2,55 @@
 
 #include <QStringList>
 
-#include <variant>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "common/category.h"
 #include "prep/adif.h"
 
 namespace lumbo::prep {
 
+// The EDI log of one band of an ADIF file.
 struct ConvertedLog {
   QString FileName;  // beside its ADIF file: "144  Mar 24 Q1AAA.edi"
   QString Call;
-  QString Band;  // of the last QSO; empty if that is not a contest band
+  QString Band;  // "144", "432" or "1K3"
   QStringList Lines;
-  // One line for each QSO that has no record, with the reason: "QSO 3 Q1BBB: manca il locatore".
-  QStringList RejectedQsos;
-  // Every station call that the file names; the log is the last one's.
+  // Every station call and every own locator that its QSOs name; the log is the last one's.
   QStringList StationCalls;
+  QStringList OwnLocators;
 };
 
 // Why a file gives no log.
-enum class Unconvertible { NoQsos, NoOwnCall, NoOwnLocator };
+enum class Unconvertible { NoQsos, NoOwnCall, NoOwnLocator, NoContestQsos, NoContestDay };
 
-// The scored EDI log of an ADIF file's QSOs. No QSO is left out for its date, band or mode.
-std::variant<ConvertedLog, Unconvertible> ConvertToEdi(const std::vector<AdifQso>& qsos);
+// A QSO that no log holds.
+struct LeftOutQso {
+  qint64 Ordinal;  // among the file's records
+  QString Call;    // fit to be shown
+  QString Reason;
+  // Told by its count, with the others of its reason, rather than one by one: a station log holds many.
+  bool ByCount = false;
+  // The band of the log that it was left out of, when another entrant's log of that band may hold it.
+  std::optional<Category> Band;
+
+  // "QSO 3 Q1BBB: manca il locatore".
+  QString Line() const;
+};
+
+struct Conversion {
+  std::vector<ConvertedLog> Logs;  // in the order of the bands
+  std::vector<LeftOutQso> LeftOut;
+  std::optional<Unconvertible> Failure;  // then there are no logs
+};
+
+// The contest day of a category as yymmdd; nothing if it cannot be had.
+using ContestDayOf = std::function<std::optional<QString>(Category)>;
+
+// The scored EDI logs of an ADIF file, one for each contest band that its QSOs name (BAND, or FREQ without it). QSOs
+// of no contest band, in another mode than FT8, without a call or a locator, are left out. When one band's QSOs lie
+// on several days, only those of its contest day go in; the day is asked for then only.
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay);
 
 }  // namespace lumbo::prep

@@ -1,5 +1,11 @@
 #include "prep/convert_logs.h"
 
+#include <QMap>
+
+#include <algorithm>
+
+#include "common/contest_day.h"
+#include "common/left_out_qsos.h"
 #include "platform/text_encoding.h"
 #include "prep/conversion.h"
 #include "prep/free_path.h"
@@ -11,46 +17,86 @@ constexpr int kConverting = 70;
 
 QString ReviewName(const QString& adifName, Unconvertible reason) {
   // In the order of Unconvertible.
-  constexpr std::array kReasons{"nessun qso", "manca call", "manca locatore partenza"};
+  constexpr std::array kReasons{"nessun qso", "manca call", "manca locatore partenza", "nessun qso del contest",
+                                "manca il giorno del contest"};
   return kProblemMark + CleanName(adifName) + " - " + kReasons.at(static_cast<size_t>(reason)) + ".adi";
 }
 
-void ConvertFile(Files& disk, const QString& adifPath, HandOver& handOver) {
+// What the file leaves out is told where the step's problems are read, as the entrant could lose it unseen: one
+// line for each QSO, but those of a band, mode or day that the contest does not have are counted by their reason.
+void ListLeftOut(const QString& adifName, const std::vector<LeftOutQso>& leftOut, HandOver& handOver) {
+  if (leftOut.empty()) return;
+  const qsizetype count = static_cast<qsizetype>(leftOut.size());
+  handOver.ListProblem(adifName + ": " + QString::number(count) +
+                       (count == 1 ? " qso non convertito" : " qso non convertiti"));
+  QStringList reasons;
+  QMap<QString, qsizetype> counts;
+  for (const LeftOutQso& qso : leftOut) {
+    if (!qso.ByCount) {
+      handOver.ListProblem("   " + qso.Line());
+      continue;
+    }
+    if (!counts.contains(qso.Reason)) reasons.append(qso.Reason);
+    ++counts[qso.Reason];
+  }
+  for (const QString& reason : reasons)
+    handOver.ListProblem("   " + QString::number(counts[reason]) + " qso: " + reason);
+}
+
+// A log that its file names under more than one station call or own locator is the last one's.
+void ListStations(const QString& whose, const ConvertedLog& log, HandOver& handOver) {
+  for (const auto& [values, what] :
+       {std::pair{&log.StationCalls, " call di stazione ("}, std::pair{&log.OwnLocators, " locatori di stazione ("}}) {
+    if (values->size() < 2) continue;
+    handOver.ListProblem(whose + ": " + QString::number(values->size()) + what + values->join(", ") +
+                         "), convertito come " + values->last());
+  }
+}
+
+void ConvertFile(Platform& platform, const Contest& contest, const QString& adifPath, HandOver& handOver) {
   const auto adif = handOver.ReadSource(adifPath);
   if (!adif) return;
-  const auto outcome = ConvertToEdi(ReadAdif(DecodeText(*adif)));
-  if (const auto* reason = std::get_if<Unconvertible>(&outcome)) {
-    return handOver.Refuse(ReviewName(NameOf(adifPath), *reason), *adif);
-  }
-  const auto& log = std::get<ConvertedLog>(outcome);
-  // What the log leaves out is told where the step's problems are read, as the entrant could lose it unseen.
+  // Asked once for each band, and only for a file whose QSOs of that band lie on several days.
+  const auto contestDay = [&](Category category) { return ContestDay(platform, contest, category); };
+  const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay);
   const QString adifName = NameOf(adifPath);
-  if (log.StationCalls.size() > 1) {
-    handOver.ListProblem(adifName + ": " + QString::number(log.StationCalls.size()) + " call di stazione (" +
-                         log.StationCalls.join(", ") + "), convertito come " + log.Call);
-  }
-  if (!log.RejectedQsos.isEmpty()) {
-    handOver.Changes().AppendLines(adifPath + " non validi.txt", log.RejectedQsos);
-    const qsizetype count = log.RejectedQsos.size();
-    handOver.ListProblem(adifName + ": " + QString::number(count) +
-                         (count == 1 ? " qso non convertito" : " qso non convertiti"));
-    for (const QString& qso : log.RejectedQsos) handOver.ListProblem("   " + qso);
-  }
+  ListLeftOut(adifName, conversion.LeftOut, handOver);
+  if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);
 
-  const QByteArray bytes = EncodeLines(log.Lines);
-  const QString path = FreePath(disk, JoinPath(FolderOf(adifPath), log.FileName), bytes);
-  handOver.Changes().WriteBytes(path, bytes, Flush::Later);
-  handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines);
+  QStringList leftOutLines;
+  PerCategory<QStringList> ofBands;
+  for (const LeftOutQso& qso : conversion.LeftOut) {
+    leftOutLines.append(qso.Line());
+    if (!qso.Band || qso.Call.isEmpty()) continue;
+    const auto log = std::find_if(conversion.Logs.begin(), conversion.Logs.end(),
+                                  [&](const ConvertedLog& log) { return log.Band == Info(*qso.Band).Band; });
+    if (log != conversion.Logs.end()) ofBands[*qso.Band].append(left_out_qsos::Line(log->Call, qso.Call, qso.Reason));
+  }
+  if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
+  for (const Category category : kCategories) {
+    if (!ofBands[category].isEmpty()) {
+      handOver.Changes().AppendLines(contest.LeftOutQsosFile(category), ofBands[category]);
+    }
+  }
+  for (const ConvertedLog& log : conversion.Logs) {
+    ListStations(conversion.Logs.size() > 1 ? adifName + ' ' + log.Band : adifName, log, handOver);
+    const QByteArray bytes = EncodeLines(log.Lines);
+    const QString path = FreePath(platform.Disk, JoinPath(FolderOf(adifPath), log.FileName), bytes);
+    handOver.Changes().WriteBytes(path, bytes, Flush::Later);
+    handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines);
+  }
 }
 
 }  // namespace
 
-std::optional<HandOverReport> ConvertLogs(Platform& platform, const FolderTree& folders, const QStringList& names,
+std::optional<HandOverReport> ConvertLogs(Platform& platform, const Contest& contest, const QStringList& names,
                                           const Progress& progress) {
+  const FolderTree& folders = contest.Folders;
   return HandOver::Run(platform, folders, folders.ToRecomputeDir(), [&](HandOver& handOver) {
     for (qsizetype position = 0; position < names.size(); ++position) {
       progress(position, names.size());
-      AtLine(kConverting, [&] { ConvertFile(platform.Disk, JoinPath(folders.AdifDir(), names[position]), handOver); });
+      AtLine(kConverting,
+             [&] { ConvertFile(platform, contest, JoinPath(folders.AdifDir(), names[position]), handOver); });
     }
   });
 }

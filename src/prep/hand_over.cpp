@@ -70,8 +70,8 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
   if (name.HasProblem()) ++report_.NotValid;
 
   Log log{NameOf(path), name, lines};
-  if (names_.contains(name.FileName())) return SetApartAsRepeated(log);
-  names_.insert(name.FileName());
+  if (const auto kept = names_.constFind(name.FileName()); kept != names_.cend()) return SetApartAsRepeated(log, *kept);
+  names_.insert(name.FileName(), log.SourceName);
   if (name.HasProblem()) return SetApart(name.FileName(), EncodeLines(lines));
   accepted_.push_back(std::move(log));
 }
@@ -100,15 +100,16 @@ void HandOver::HandOn(const Log& log) {
   const QString path = JoinPath(targetDir_, name);
   const QByteArray bytes = WithSection(log.Lines, name.left(kProblemMark.size()));
   // What lies there may have been corrected by hand.
-  if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) return SetApartAsRepeated(log);
+  if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) return SetApartAsRepeated(log, NameOf(path));
 
   report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
 }
 
-void HandOver::SetApartAsRepeated(const Log& log) {
-  const QString name = kProblemMark + log.Name.Prefix + ' ' + log.Name.Call + ' ' + SignColumn(++report_.Repeated);
+void HandOver::SetApartAsRepeated(const Log& log, const QString& kept) {
+  const QString name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
+  ListProblem("   stessa stazione di " + kept + ", che prosegue");
 }
 
 void HandOver::SetApart(const QString& name, const QByteArray& bytes) {

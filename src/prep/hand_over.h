@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -57,7 +57,8 @@ class HandOver {
   HandOver(Files& disk, const FolderTree& folders, QString targetDir);
 
   void HandOn(const Log& log);
-  void SetApartAsRepeated(const Log& log);
+  // Another log of the station that `kept` holds.
+  void SetApartAsRepeated(const Log& log, const QString& kept);
   void SetApart(const QString& name, const QByteArray& bytes);
   QString Place(const QString& path, const QByteArray& bytes);
 
@@ -65,7 +66,7 @@ class HandOver {
   const FolderTree& folders_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
-  QSet<QString> names_;
+  QHash<QString, QString> names_;  // the source of each name taken
   std::vector<Log> accepted_;
   HandOverReport report_;
 };

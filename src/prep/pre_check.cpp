@@ -17,6 +17,8 @@ using edi::Key;
 constexpr qsizetype kLocatorLength = 6;
 const QString kNoOwnLocator = QStringLiteral(" + manca locatore partenza.edi");
 
+// The keys without which a log cannot be recomputed. PExch and PSect may be missing: the recomputation writes them
+// empty, and step 2 writes the category into PSect.
 struct RequiredKey {
   Key Which;
   Qt::CaseSensitivity Case;
@@ -28,9 +30,6 @@ constexpr std::array kRequiredKeys{
                 " Nel log manca il nominativo del log. Controlla lettere MAIUSCOLE e minuscole.\r"
                 " Programma terminato \r Esci e correggi"},
     RequiredKey{Key::PWWLo, Qt::CaseSensitive, " Nel log manca il Locatore. Programma terminato \r Esci e correggi"},
-    RequiredKey{Key::PExch, Qt::CaseSensitive, " Programma terminato. Esci e correggi"},
-    RequiredKey{Key::PSect, Qt::CaseSensitive,
-                " Nel log manca la categoria di partecipazione. Programma terminato \r Esci e correggi"},
     RequiredKey{Key::PBand, Qt::CaseSensitive,
                 " Nel log manca la Frequenza di partecipazione. Programma terminato \r Esci e correggi"},
 };

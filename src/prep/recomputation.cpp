@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 #include "common/call.h"
@@ -36,6 +37,23 @@ constexpr std::array kWrongSeparators{
 };
 
 QString WithoutBlanks(const QString& text) { return Upper(text).remove(' '); }
+
+// The header in the order in which steps 2 and 3 read it, by line number: the first line, then each key on its line,
+// empty where the log lacks it, then whatever else the header holds, in its order.
+QStringList InStandardOrder(QStringList header) {
+  QStringList ordered;
+  const auto firstLine =
+      std::find_if(header.begin(), header.end(), [](const QString& line) { return line.startsWith(u"[REG1TEST"); });
+  ordered.append(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin()));
+  for (int number = edi::LineNumber(edi::kFirstKey); number <= edi::LineNumber(edi::kLastKey); ++number) {
+    const auto key = static_cast<Key>(number);
+    const auto line = std::find_if(header.begin(), header.end(), [&](const QString& line) {
+      return edi::BeginsWithKey(line, key) && line.indexOf(u'=') == edi::KeyText(key).size();
+    });
+    ordered.append(line == header.end() ? edi::HeaderLine(key) : header.takeAt(line - header.begin()));
+  }
+  return ordered + header;
+}
 
 // One rewriting of one log.
 class Rewriter {
@@ -87,6 +105,7 @@ class Rewriter {
     }
     if (inRecords_) return TakeRecord(line);
     inRecords_ = line.contains(edi::kRecordsWord);
+    if (inRecords_ && !result_.Lines.isEmpty()) result_.Lines = InStandardOrder(result_.Lines);
     result_.Lines.append(line);
   }
 

@@ -21,8 +21,21 @@ QString FailureText(const RunError& error) {
   return QString(" Errore imprevisto numero: %1 nella linea : %2").arg(error.Number).arg(error.Line);
 }
 
+// A mail signature after the records of a log without an end line is no record.
 QStringList ReadLog(Files& disk, const QString& path) {
-  return AtLine(kReading, [&] { return edi::DecodeLog(disk.ReadBytes(path)); });
+  return AtLine(kReading, [&] { return edi::WithoutTrailer(edi::DecodeLog(disk.ReadBytes(path))); });
+}
+
+// The lines of a log; nothing for one that cannot be read (another program may hold it), which stays where it is
+// while the others are recomputed.
+std::optional<QStringList> ReadSource(Platform& platform, const QString& path) {
+  try {
+    return ReadLog(platform.Disk, path);
+  } catch (const RunError& error) {
+    platform.Operator.Tell(" il log " + NameOf(path) + " non è leggibile, errore " + QString::number(error.Number) +
+                           ": resta in '" + NameOf(FolderOf(path)) + "' e gli altri sono ricalcolati");
+    return std::nullopt;
+  }
 }
 
 void Refuse(Platform& platform, const FolderTree& folders, const QString& path, const Refusal& refusal) {
@@ -61,9 +74,9 @@ RecomputeReport RecomputeAll(Platform& platform, const FolderTree& folders, cons
 
 }  // namespace
 
-std::optional<QStringList> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
+std::optional<PreCheckRun> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
                                              const Progress& progress) {
-  QStringList passed;
+  PreCheckRun run;
   QString path;
   PreCheckVerdict verdict;
   try {
@@ -72,22 +85,25 @@ std::optional<QStringList> controlla_log_1km(Platform& platform, const FolderTre
       progress(position, names.size());
       path = JoinPath(folders.ToRecomputeDir(), names[position]);
       verdict = {};  // a failed reading must not name a call of the log before
-      verdict = PreCheck(ReadLog(platform.Disk, path), path);
+      const auto lines = ReadSource(platform, path);
+      if (!lines) continue;
+      verdict = PreCheck(*lines, path);
       if (verdict.MissingKey) {
         platform.Operator.Tell(*verdict.MissingKey);
         throw ProgramEnd();
       }
       if (verdict.Refused) {
         Refuse(platform, folders, path, *verdict.Refused);
+        run.AnyRefused = true;
       } else {
-        passed.append(names[position]);
+        run.Passed.append(names[position]);
       }
     }
   } catch (const RunError& error) {
     platform.Operator.Tell(FailureText(error) + " Rest 1Km   call= " + verdict.WorkedCall + "  selezionato = " + path);
     return std::nullopt;
   }
-  return passed;
+  return run;
 }
 
 RecomputeReport RecomputeLogs(Platform& platform, const FolderTree& folders, const QStringList& names,

@@ -10,9 +10,14 @@
 // Step 1, in its two passes over these logs of "01 Log da RICALCOLARE". Both show their own messages.
 namespace lumbo::prep {
 
+struct PreCheckRun {
+  QStringList Passed;
+  bool AnyRefused = false;
+};
+
 // Moves the logs that cannot be recomputed to the review folder, and gives the others; nothing after a failure. A log
-// that lacks a header key ends the program.
-std::optional<QStringList> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
+// that lacks a header key ends the program; one that cannot be read is neither.
+std::optional<PreCheckRun> controlla_log_1km(Platform& platform, const FolderTree& folders, const QStringList& names,
                                              const Progress& progress);
 
 struct RecomputeReport {

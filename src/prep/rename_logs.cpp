@@ -1,6 +1,7 @@
 #include "prep/rename_logs.h"
 
 #include "common/edi.h"
+#include "common/text.h"
 #include "platform/text_encoding.h"
 #include "prep/free_path.h"
 
@@ -38,6 +39,12 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
     return AtLine(kRefusingFirstLine, [&] { SetAside(path, *bytes, " - mancano PSect o PBand.txt", handOver); });
   }
   if (header.MissingKey == edi::Key::PSect) handOver.ListProblem(fileName);
+  // The category takes the place of the section, and the word would be lost without a trace.
+  const QString section = Upper(Trim(edi::ValueOf(lines.value(edi::LineNumber(edi::Key::PSect) - 1))));
+  if (!header.Name->HasProblem() && (section == u"CHECK" || section == u"CHECKLOG")) {
+    handOver.ListProblem(fileName + ": PSect=" + section +
+                         ", forse è un log di controllo: ora PSect=" + header.Name->Prefix);
+  }
   // Before the message, or a correction made while it shows would pass for what was taken, and be deleted.
   handOver.Take(path, *header.Name, lines);
   if (header.MissingKey) {

@@ -6,6 +6,7 @@
 #include "check/log_check/unique_calls.h"
 #include "check/log_check/unique_examination.h"
 #include "check/ui/check_panel.h"
+#include "common/left_out_qsos.h"
 #include "small_band.h"
 #include "support/testing.h"
 
@@ -216,7 +217,7 @@ TEST(NotInLog, TellsAMissingQsoFromTheOtherStationsTypingError) {
   const auto explained = [](const Qso& theirs, bool hideOthersErrors = false) {
     const std::vector<Log> band{{"Q1ABC", {{"Q2BBB"}, {"ON432"}}}, {"Q2BBB", {theirs}}};
     const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
-    return RowsOf(SearchNotInLog(Examined(band, {EntrantOn432("ON432", "JN55MM")}), logged, hideOthersErrors),
+    return RowsOf(SearchNotInLog(Examined(band, {EntrantOn432("ON432", "JN55MM")}), logged, {}, hideOthersErrors),
                   [](const MissingQso& qso) { return MissingQsoRow(qso) + '|' + qso.Explanation; });
   };
   const auto missing = ElementsAre(
@@ -236,7 +237,7 @@ TEST(NotInLog, ALongCallIsRecognisedByOneWrongPlaceOnly) {
   const auto isExcused = [](const QString& call, const QString& written) {
     const std::vector<Log> band{{call, {{"Q2BBB"}}}, {"Q2BBB", {{written, "JN45MM"}}}};
     const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
-    return SearchNotInLog(Examined(band), logged, false).at(0).Mistyped;
+    return SearchNotInLog(Examined(band), logged, {}, false).at(0).Mistyped;
   };
   EXPECT_TRUE(isExcused("DL/Q1ABC/P", "DL/Q1BAC/P"));
   EXPECT_FALSE(isExcused("EA8/Q1ABC/P", "EA8/Q1BAC/P"));
@@ -248,8 +249,22 @@ TEST(NotInLog, TheExplanationShowsTheStartOfALongCall) {
       {"Q1ABC", {{"DL/Q2BBB/P"}, {"DL/Q3CCC/P"}}}, {"DL/Q2BBB/P", {{"Q9ZZZ"}}}, {"DL/Q3CCC/P", {{"Q1ABD", "JN45MM"}}}};
   const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
   EXPECT_THAT(
-      RowsOf(SearchNotInLog(Examined(band), logged, false), [](const MissingQso& qso) { return qso.Explanation; }),
+      RowsOf(SearchNotInLog(Examined(band), logged, {}, false), [](const MissingQso& qso) { return qso.Explanation; }),
       ElementsAre(HasText("Nel log di DL/Q2BBBnon risulta il qso con Q1ABC."), HasText("DL/Q3CCC/PHa scritto  Q1ABD")));
+}
+
+// The other station's QSO was in its ADIF file, without a grid: the manager is told before deciding.
+TEST(NotInLog, RecallsAQsoThatStepZeroLeftOut) {
+  const std::vector<Log> band{{"Q1ABC", {{"Q2BBB"}, {"Q3CCC"}}}, {"Q2BBB", {{"Q9ZZZ"}}}, {"Q3CCC", {{"Q9ZZZ"}}}};
+  const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
+  const QStringList leftOut{left_out_qsos::Line("Q2BBB/P", "Q1ABC", "manca il locatore"),
+                            left_out_qsos::Line("Q3CCC", "Q1ABD", "manca il locatore")};
+  EXPECT_THAT(RowsOf(SearchNotInLog(Examined(band), logged, leftOut, false),
+                     [](const MissingQso& qso) { return qso.Explanation; }),
+              ElementsAre("Nel log di Q2BBB   non risulta il qso con Q1ABC: il passo 0 lo ha lasciato fuori dal suo "
+                          "file ADIF (manca il locatore).  Visualizza il log e confronta con l' orario.",
+                          "Nel log di Q3CCC   non risulta il qso con Q1ABC.  Visualizza il log e confronta con l' "
+                          "orario."));
 }
 
 TEST(Tally, RebuildsTheColumnsOfTheCheck) {

@@ -392,7 +392,12 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
   put("Q1AAA", "261209");
   desk.TakeMessages();
   desk.Operator.Answers = {Answer::Yes};
+  std::optional<Answer> proposed;
+  desk.Operator.Meanwhile = [&] {
+    if (desk.Operator.Last.Choices == Buttons::YesNo) proposed = desk.Operator.Last.Default;
+  };
   desk.Click("caricaedi");
+  EXPECT_EQ(proposed, Answer::No);  // Enter keeps the stored day
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("sono tutti del 2026-12-09"),
                           " I log 3EU rifiutati per la data del 2026-12-02 tornano in '03 Log da inserire' per "

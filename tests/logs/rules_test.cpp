@@ -38,6 +38,8 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
   const QString interrupted = " lettura  interrotta";
   PreparedLog empty = Good();
   empty.Lines.clear();
+  PreparedLog signedByMail = Good().WithLine(-1, "-- ");
+  signedByMail.Lines.append("Inviato dal mio telefono");
   PreparedLog withoutRecords = Good();
   withoutRecords.Lines.removeAt(39);
   PreparedLog withEmptyLine = Good();
@@ -72,13 +74,21 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        "* -_- bad_Title_.edi",
        {"riga 2 ci deve essere il nome contest  < TName >    invece ho trovato : x", "riga 4", interrupted}},
       {Good().WithLine(39, "[QSORecords;0]"), "* -_- qso a zero.edi", {"i qso sono ZERO"}},
+      {signedByMail,
+       "* -_- bad_data_qso.edi",
+       {"tra i qso c'è una riga che non è un qso : <-- >  (manca la riga [END ?)"}},
       {Good(), "* -_- call senza numero.edi", {"non c'è il numero"}, "2EU_QAAA-1.edi"},
       {Good(), "* -_- call senza numero.edi", {"non c'è il numero"}, "2EU_DL_Q1AAA.edi", false},
       {Good().With(Key::PCall, "DL/Q1AAA"), "* -_- call no numero.edi", {"non ha il numero"}, "2EU_Q1AAA.edi", false},
       {Good().With(Key::PCall, " "), "* -_- call no numero.edi", {"non ha il numero"}},
       {Good().With(Key::CQSOs, ";1"), "* -_- manca numero qso.edi", {"dichiarati ZERO qso"}},
       {Good().With(Key::CQSOP, "156 "), "* -_- manca punteggio.edi", {"è stato trovato : CQSOP=156 "}},
-      {Good().With(Key::CQSOP, ""), "* -_- manca punteggio.edi", {"manca il numero del punteggio"}},
+      {Good().With(Key::CQSOP, ""),
+       "* -_- manca punteggio.edi",
+       {"manca il numero del punteggio dichiarato.\r Questo dato NON è optional, è calcolato dal programma utilizzato "
+        "\r per generare il file edi e non deve essere mancante\r Questo log non può essere inserito.\r \r Inserisci "
+        "in "
+        "quella riga la somma dei punti (km) dei qso del log,"}},
       {Good().WithLine(36, "ctosc="), "* -_- no totale punti.edi", {"alla riga 36"}},
       {Good().With(Key::CODXC, "a;b").With(Key::PSect, "../4EU"), "___4EU * -_- noDX no PuntiV.edi", {"riga CODXC"}},
       {Good().With(Key::CQSOs, "2"), "* -_- qso validi magg dei tot.edi", {"sono maggiori del numero"}},
@@ -101,7 +111,12 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().Qso("Q1CCC", "JN5Z").WithLine(41, "240306;123;Q1CCC;FT8;-10;;-12;;;JN5Z;100;;;;"),
        "* -_- ora qso errata.edi",
        {"il qso n° 2 ha l'ora '123'"}},
-      {Good().WithLine(40, "240306;2460;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"), "* -_- ora qso errata.edi", {"'2460'"}},
+      {Good().WithLine(40, "240306;2560;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {"l'ora '2560', ma le ore vanno da 00 a 23"}},
+      {Good().WithLine(40, "240306;1860;Q1BBB;FT8;-10;;-12;;;JN55MM;100;;;;"),
+       "* -_- ora qso errata.edi",
+       {"l'ora '1860', ma i minuti vanno da 00 a 59"}},
       {PreparedLog("Q1AAA").Qso("Q1BBB", "JN5Z").Qso("Q1CCC", ""),
        "* -_- punteggio zero.edi",
        {"ZERO: nessun qso vale dei punti.\r qso con il locatore sbagliato : 2,"}},
@@ -111,6 +126,16 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        "* -_- call non valido.edi",
        {"call trovato : Q1AAA<81>"}},
       {Good().With(Key::PCall, "Q1A;AA"), "* -_- call non valido.edi", {"call trovato : Q1A;AA"}},
+      // A record that cannot be taken is told alone, named, and its log leaves the inbox.
+      {Good().Qso("Q1CCC", "JN5Z").Qso(QString("Q1D") + QChar(0) + "D", "JN44MM"),
+       "* -_- call non valido.edi",
+       {" ATTENZIONE il call del qso n° 3 contiene caratteri di controllo\r 240306;1800;Q1D<00>D;"}},
+      {Good().Qso("Q1CCC", "JN5Z").Qso("q1aaa", "JN45MM"),
+       "2EU * -_- log_errato.edi",
+       {"Sostituisci Q1AAA con 'ERROR'     qso numero 3"}},
+      {Good().Qso("Q1CCC", "JN5Z").Record("Q1DDD;FT8;;;;;;JN44MM;1"),
+       "2EU * -_- log_errato.edi",
+       {" ATTENZIONE il qso n° 3 ha meno campi di un qso (15, separati da ';')\r 240306;1800;Q1DDD;FT8;"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE((each.ReviewName + each.Messages.first()).toStdString());
@@ -123,12 +148,8 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
 }
 
 TEST(Reader, LeavesALogThatItCannotMakeOut) {
-  const QString general = "impossibile effettuare l' inserimento";
-  const QString ofQsos = "Il log ha dei problemi , inserimento annullato";
   const std::vector<std::pair<PreparedLog, QStringList>> cases{
       {Good().With(Key::PSect, "Controll log"), {"vuole essere Control log"}},
-      {Good().Qso("q1aaa", "JN45MM"), {"Sostituisci Q1AAA con 'ERROR'     qso numero 2", ofQsos}},
-      {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1"), {ofQsos}},
   };
   for (const auto& [log, messages] : cases) {
     const Reading reading = Read(log);
@@ -167,14 +188,17 @@ TEST(Reader, OnlyValidQsosScore) {
                                    .Record("Q1CCC;FT8;;;;;;;0;;;;D")
                                    .Record("ERROR;;;;;;;;0;;;;D")
                                    .Qso("Q1DDD", "JN45")
-                                   .Qso("Q1EEE", "JN4"));
+                                   .Qso("Q1EEE", "JN4")
+                                   // A cancelled QSO as a contest logger writes it, without a time.
+                                   .Record("x")
+                                   .WithLine(-2, "240306;;ERROR;3;59;038;;;;JN89VQ;0;;;;"));
   EXPECT_EQ(reading.Judgement.Result, Outcome::Accepted);
   EXPECT_THAT(Said(reading), ElementsAre(HasText("Il locatore JN4 del QSO n° 8 di Q1EEE è SBAGLIATO.")));
   EXPECT_EQ(reading.Owner.Call + reading.Owner.Locator, "Q1AAA/PJN45MM");
   const QsoBlock& block = reading.Block;
   EXPECT_EQ(block.RecomputedScore, 156 + 111 + 1);
   EXPECT_THAT((std::array{block.ErrorQsoCount, block.DoublesDetected, block.Ft8QsoCount, block.Ft4QsoCount}),
-              ElementsAre(2, 2, 6, 1));
+              ElementsAre(3, 2, 6, 1));
   EXPECT_EQ(block.DxLocator, "JN55");
 }
 

@@ -12,13 +12,33 @@ using namespace prep;
 
 const QString kEnd = "[END; converter adi to edi by qx9vno]";
 
-ConvertedLog Converted(const QString& adif) { return std::get<ConvertedLog>(ConvertToEdi(ReadAdif(adif))); }
+// The QSOs of a file whose bands lie on one day each must not need a contest day.
+const ContestDayOf kNoDayAsked = [](Category) -> std::optional<QString> {
+  ADD_FAILURE() << "the contest day was asked for";
+  return std::nullopt;
+};
+
+Conversion ConversionOf(const QString& adif, const ContestDayOf& contestDay = kNoDayAsked) {
+  return ConvertToEdi(ReadAdif(adif), contestDay);
+}
+
+ConvertedLog Converted(const QString& adif) {
+  const Conversion conversion = ConversionOf(adif);
+  EXPECT_THAT(conversion.Logs, SizeIs(1));
+  return conversion.Logs.empty() ? ConvertedLog() : conversion.Logs.front();
+}
+
+QStringList LinesOf(const std::vector<LeftOutQso>& qsos) {
+  QStringList lines;
+  for (const LeftOutQso& qso : qsos) lines.append(qso.Line());
+  return lines;
+}
 
 QStringList RecordsOf(const ConvertedLog& log) { return log.Lines.mid(39, log.Lines.size() - 40); }
 
 TEST(Adif, IsReadByFieldsNotByLines) {
   const std::pair<QString, QString> cases[] = {
-      {"export <call:4>none\n<EOH>", "none/"},
+      {"export <call:4>none\n<EOH>", ""},
       {"<mode:3>SSB<eoh><CALL:5>Q1BBB\n<Mode:3:E>FT8\r<eor>", "Q1BBB/FT8"},
       {"<mode:3>FT4<call:5>Q1BBB<mode:3>FT8<call:5>Q1CCC", "Q1BBB/FT4 Q1CCC/"},
       {"<comment:13><call:5>Q9ZZZ a < b <call:5>Q1BBB <name:1>Ã¨ <mode:3>FT8", "Q1BBB/FT8"},
@@ -37,11 +57,11 @@ TEST(Adif, IsReadByFieldsNotByLines) {
 TEST(Conversion, WritesTheWholeLog) {
   const ConvertedLog log =
       Converted(AdifRecord("q1aaa/p", "q1bbb", "jn55ab") + AdifRecord("", "Q1CCC", "JN35") +
-                AdifRecord("", "Q1BBB", "JN46") + "<tx_pwr:2>50" + AdifRecord("", "Q1DDD", "JN45AA12", "70CM", ""));
-  EXPECT_EQ(log.FileName, "432  Mar 24 Q1AAA_P.edi");
+                AdifRecord("", "Q1BBB", "JN46") + "<tx_pwr:2>50" + AdifRecord("", "Q1DDD", "JN45AA12", "2M", ""));
+  EXPECT_EQ(log.FileName, "144  Mar 24 Q1AAA_P.edi");
   EXPECT_EQ(log.Lines.join('|'),
             "[REG1TEST;1]|TName= Corvanta FT8|TDate=20240306;20240306|PCall=Q1AAA/P|PWWLo=JN45MM|PExch=|PAdr1=|PAdr2=|"
-            "PSect=|PBand=432|PClub=|RName=|RCall=|RAdr1=|RAdr2=|RPoCo=|RCity=|RCoun=|RPhon=|RHBBS=|MOpe1=|MOpe2=|"
+            "PSect=|PBand=144|PClub=|RName=|RCall=|RAdr1=|RAdr2=|RPoCo=|RCity=|RCoun=|RPhon=|RHBBS=|MOpe1=|MOpe2=|"
             "STXEq=|SPowe=50|SRXEq=|SAnte=|SAntH=1;1|CQSOs=3;1|CQSOP=424|CWWLs=4;0;1|CWWLB=0|CExcs=0;0;1|CExcB=0|"
             "CDXCs=1;0;1|CDXCB=4|CToSc=12|CODXC=Q1BBB;JN55MM;156|[Remarks]|[QSORecords;4]|"
             "240306;1812;Q1BBB;FT8;-10;;+02;;;JN55MM;156;;;;|240306;1812;Q1CCC;FT8;-10;;+02;;;JN35MM;156;;;;|"
@@ -50,29 +70,95 @@ TEST(Conversion, WritesTheWholeLog) {
 }
 
 TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
-  const ConvertedLog log =
-      Converted(AdifRecord("Q1AAA", "Q1BBB", "") + AdifRecord("Q1AAA", "Q1BBB") + AdifRecord("Q1AAA", "Q1CCC", "ZZ99") +
-                AdifRecord("Q1AAA", "Q1CCC", "JN56A") + AdifRecord("Q1AAA", "Q1;DD", "IO91") + "<mode:4>FT8\n" +
-                AdifRecord("Q1AAA", "Q1EEE") + "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", "") +
-                "<band:4>70cm<tx_pwr:2>50<eor>");
+  const QString adif = AdifRecord("Q1AAA", "Q1BBB", "") + AdifRecord("Q1AAA", "Q1BBB") +
+                       AdifRecord("Q1AAA", "Q1CCC", "ZZ99") + AdifRecord("Q1AAA", "Q1CCC", "JN56A") +
+                       AdifRecord("Q1AAA", "Q1;DD", "IO91") + "<mode:4>FT8\n" + AdifRecord("Q1AAA", "Q1EEE") +
+                       "<call:5>Q1FFF<rst_sent:0><eor>" + AdifRecord("Q1AAA", "") +
+                       "<band:4>70cm<tx_pwr:2>50<my_gridsquare:4>JN55<station_callsign:5>Q1ZZZ<eor>";
+  const ConvertedLog log = Converted(adif);
   // A QSO left out makes no later one with the same call a repeat: the log shows no earlier one.
-  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156"), EdiRecord("Q1CCC", "ZZ99MM", "0"),
-                                          ";;Q1FFF;;0;;;;;;0;;;;"));
-  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"SPowe=500", "CQSOs=3;1", "CQSOP=156", "CWWLs=4;0;1", "CDXCB=7"}));
-  EXPECT_THAT(log.RejectedQsos,
+  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156"), EdiRecord("Q1CCC", "ZZ99MM", "0")));
+  // A record without a call names neither the station nor its locator.
+  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"PCall=Q1AAA", "PWWLo=JN45MM", "SPowe=500", "CQSOs=2;1", "CQSOP=156",
+                                                "CWWLs=4;0;1", "CDXCB=4"}));
+  EXPECT_THAT(LinesOf(ConversionOf(adif).LeftOut),
               ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 4 Q1CCC: locatore JN56A di 5 caratteri",
                           "QSO 5 Q1: contiene ';' o un carattere di controllo",
-                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 8: manca il call",
-                          "QSO 9: manca il call"));
-  EXPECT_EQ(log.Band, "144");  // of the last QSO with a call
-  EXPECT_EQ(std::get<Unconvertible>(ConvertToEdi(ReadAdif(u"<mode:3>FT8<eor><time_on:4>1812<eor>"))),
-            Unconvertible::NoQsos);
+                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 7 Q1FFF: manca la banda",
+                          "QSO 8: manca il call", "QSO 9: manca il call"));
+  EXPECT_EQ(ConversionOf("<mode:3>FT8<eor><time_on:4>1812<eor>").Failure, Unconvertible::NoQsos);
 }
 
-TEST(Conversion, ALongOwnLocatorIsMeasuredAgainstItsOwnSquare) {
-  const ConvertedLog log = Converted(AdifRecord("Q1AAA", "Q1BBB", "JN45", "6m", "jn45ma00"));
-  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"PWWLo=JN45MA", "PBand=", "CQSOP=56"}));
-  EXPECT_EQ(log.FileName, "---  Mar 24 Q1AAA.edi");
+// As the FT8 programs keep it: every band and mode of the station, and grids that were never received.
+TEST(Conversion, AStationLogGivesOneLogForEachContestBand) {
+  const auto mshv = [](const QString& call, const QString& band, const QString& mode, const QString& grid) {
+    const QString modeTags =
+        mode == "MFSK" ? "<MODE:4>MFSK<SUBMODE:3>FT8" : "<MODE:" + QString::number(mode.size()) + '>' + mode;
+    return "<STATION_CALLSIGN:5>Q1AAA<CALL:5>" + call + modeTags + "<QSO_DATE:8>20270106<TIME_ON:6>180000" + band +
+           "<MY_GRIDSQUARE:6>JN45FO" + grid + "<EOR>";
+  };
+  const QString adif =
+      "<PROGRAMID:4>MSHV<CALL:5>Q9ZZZ<EOH>" + mshv("Q1BBB", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>JN55") +
+      mshv("Q1CCC", "<BAND:4>70CM", "MFSK", "<GRIDSQUARE:4>JN55") +
+      mshv("Q1DDD", "<BAND:3>20M", "FT8", "<GRIDSQUARE:4>PM95") +
+      mshv("Q1EEE", "<FREQ:7>144.174", "FT8", "<GRIDSQUARE:4>JN35") +
+      mshv("Q1FFF", "<FREQ:6>14.074", "FT8", "<GRIDSQUARE:4>PM95") +
+      mshv("Q1GGG", "<BAND:2>2m", "SSB", "<GRIDSQUARE:4>JN55") + mshv("Q1HHH", "<BAND:2>2M", "FT8", "") +
+      mshv("Q1JJJ", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>RR73") +
+      mshv("Q1KKK", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>R-18") +
+      mshv("Q1LLL", "<BAND:4>23CM", "FT4", "<GRIDSQUARE:4>JN55") + mshv("Q1MMM", "<BAND:4>70CM", "", "") +
+      mshv("Q1NNN", "", "FT8", "<GRIDSQUARE:4>JN55");
+  const Conversion conversion = ConversionOf(adif);
+  ASSERT_THAT(conversion.Logs, SizeIs(2));
+  const ConvertedLog& twoMetres = conversion.Logs[0];
+  const ConvertedLog& seventyCentimetres = conversion.Logs[1];
+  EXPECT_EQ(twoMetres.FileName, "144  Gen 27 Q1AAA.edi");
+  EXPECT_EQ(seventyCentimetres.FileName, "432  Gen 27 Q1AAA.edi");
+  EXPECT_THAT(twoMetres.Lines, testing::IsSupersetOf({"PBand=144", "CQSOs=2;1", "CQSOP=312", "CWWLs=2;0;1",
+                                                      "CODXC=Q1BBB;JN55MM;156", "[QSORecords;2]"}));
+  EXPECT_THAT(seventyCentimetres.Lines, testing::IsSupersetOf({"PBand=432", "CQSOs=1;1", "CWWLs=1;0;1"}));
+  // MSHV's way of saying FT8 is written as FT8, so that the mode counts as such.
+  EXPECT_THAT(RecordsOf(seventyCentimetres), ElementsAre("270106;1800;Q1CCC;FT8;;;;;;JN55MM;156;;;;"));
+  EXPECT_THAT(
+      LinesOf(conversion.LeftOut),
+      ElementsAre("QSO 3 Q1DDD: banda 20M", "QSO 5 Q1FFF: frequenza 14.074 MHz", "QSO 6 Q1GGG: modo SSB",
+                  "QSO 7 Q1HHH: manca il locatore", "QSO 8 Q1JJJ: manca il locatore", "QSO 9 Q1KKK: manca il locatore",
+                  "QSO 10 Q1LLL: modo FT4", "QSO 11 Q1MMM: manca il modo", "QSO 12 Q1NNN: manca la banda"));
+  EXPECT_EQ(ConversionOf(mshv("Q1DDD", "<BAND:3>20M", "FT8", "<GRIDSQUARE:4>PM95")).Failure,
+            Unconvertible::NoContestQsos);
+}
+
+TEST(Conversion, KeepsOnlyTheQsosOfTheBandsContestDay) {
+  const auto qso = [](const QString& call, const QString& date, const QString& band) {
+    return AdifRecord("Q1AAA", call, "JN55", band).replace("20240306", date);
+  };
+  const QString adif = qso("Q1BBB", "20270105", "2m") + qso("Q1CCC", "20270106", "2m") +
+                       qso("Q1DDD", "20270106", "2m") + qso("Q1EEE", "20270112", "2m") +
+                       qso("Q1FFF", "20270113", "70cm");
+  QList<Category> asked;
+  const Conversion conversion = ConversionOf(adif, [&](Category category) {
+    asked.append(category);
+    return std::optional<QString>("270106");
+  });
+  EXPECT_THAT(asked, ElementsAre(Category::Eu2));  // the 432 QSOs lie on one day
+  ASSERT_THAT(conversion.Logs, SizeIs(2));
+  EXPECT_THAT(RecordsOf(conversion.Logs[0]), ElementsAre(HasText("270106;1812;Q1CCC"), HasText("270106;1812;Q1DDD")));
+  EXPECT_THAT(conversion.Logs[0].Lines, Contains("TDate=20270106;20270106"));
+  EXPECT_THAT(conversion.Logs[1].Lines, Contains("TDate=20270113;20270113"));
+  EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre("QSO 1 Q1BBB: del 2027-01-05, il contest è il 2027-01-06",
+                                                       "QSO 4 Q1EEE: del 2027-01-12, il contest è il 2027-01-06"));
+  EXPECT_EQ(ConversionOf(adif, [](Category) { return std::nullopt; }).Failure, Unconvertible::NoContestDay);
+}
+
+TEST(Adif, ReadsUtf16AsWellAsOurCodePage) {
+  const QString text = "<call:5>Q1BBB <gridsquare:4>JN55 <eor>";
+  for (const QByteArray& bytes :
+       {QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2), text.toLatin1()}) {
+    const auto qsos = ReadAdif(DecodeAdif(bytes));
+    ASSERT_THAT(qsos, SizeIs(1));
+    EXPECT_EQ(qsos[0].Locator, "JN55");
+  }
 }
 
 TEST(LogName, ComesFromTheBaseCallAndTheBand) {
@@ -129,7 +215,9 @@ TEST(PreCheck, RefusesWithAReasonOrNamesTheMissingKey) {
        "QSO n° 4 nel log di a.edi\r risulta essere \"JN46\""},
       {{}, "", " Attenzione nel log di a.edi manca la riga numero 4  PCall=\r"},
       {WithLine(good, 5, "pwwlo=JN45FO"), "", "numero 5  PWWLo=\r Nel log manca il Locatore."},
-      {WithLine(WithLine(good, 6, ""), 10, ""), "", "numero 6  PExch=\r Programma terminato. Esci e correggi"},
+      // The recomputation writes PExch and PSect empty where the log lacks them.
+      {WithLine(WithLine(good, 6, ""), 9, ""), "", ""},
+      {WithLine(good, 10, ""), "", "numero 10  PBand=\r Nel log manca la Frequenza di partecipazione."},
   };
   for (const Case& entry : cases) {
     const PreCheckVerdict verdict = PreCheck(entry.Lines, "/logs/a.edi");
@@ -159,10 +247,11 @@ TEST(Recomputation, ScoresEachRecordAndCountsTheSquares) {
     given << before << "";
     expected << after;
   }
-  expected = WithLine(WithLine(EdiLog("Q1AA/P", expected), 5, "PWWLo=JN45MM"), 11, "CWWLs=4;0;0");
-  expected.last() = kEnd + "044[END;x]";
+  expected.prepend("[QSORecords;9]");
+  expected.append(kEnd + "044[END;x]");
   const Recomputation result = Recompute(EdiLog("Q1AA/P", given) << "after the end", "a.edi");
-  EXPECT_EQ(result.Lines, expected);
+  EXPECT_EQ(result.Lines.mid(37), expected);
+  EXPECT_EQ(result.Lines[4] + ' ' + result.Lines[29], "PWWLo=JN45MM CWWLs=4;0;0");
   EXPECT_THAT(result.Messages, IsEmpty());
 }
 
@@ -170,7 +259,8 @@ TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
   const Recomputation result =
       Recompute(WithLine(WithLine(EdiLog(" q1aaa", {}), 12, "[QSORecords:25]"), 13, "[END]"), "a.edi");
   EXPECT_EQ(result.Lines[3], "PCALL=Q1AAA");
-  EXPECT_THAT(result.Lines.mid(10), ElementsAre("CWWLs=0;0;0", "[QSORecords;25]", kEnd + "044"));
+  EXPECT_EQ(result.Lines[29], "CWWLs=0;0;0");
+  EXPECT_THAT(result.Lines.mid(37), ElementsAre("[QSORecords;25]", kEnd + "044"));
   EXPECT_THAT(result.Messages,
               ElementsAre(" attenzione carattere non valido del qso alla riga 0\r del log di   a.edi\r   \r"
                           " C'è un due punti (:)  al posto del (;) punto e virgola\r"
@@ -178,6 +268,28 @@ TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
                           "\r  \r qso originale = [QSORecords:25]\r  \r qso corretto  = [QSORecords;25]"));
   EXPECT_EQ(Recompute(WithLine(EdiLog("Q1AAA"), 5, "PWWLo=ZZ45AA"), "a.edi").Result,
             Recomputation::Outcome::InvalidOwnLocator);
+}
+
+// As real contest loggers write it: a mail line before, PSect where it pleased, optional lines missing.
+TEST(Recomputation, WritesTheHeaderInTheStandardOrder) {
+  const QStringList header{"# From: q1aaa@example.org",
+                           "[REG1TEST;1]",
+                           "TName=x",
+                           "pcall=Q1AAA",
+                           "PSect=SINGLE",
+                           "PWWLo=JN45FO",
+                           "CsExcs=0",
+                           "PBand=144 MHz",
+                           "PSect=again",
+                           "[Remarks]",
+                           "[QSORecords;1]"};
+  const Recomputation result = Recompute(header + QStringList{EdiRecord("Q1BBB", "JN55AB"), "[END;x]"}, "a.edi");
+  ASSERT_THAT(result.Lines, SizeIs(37 + 7));
+  EXPECT_THAT(result.Lines.mid(0, 10), ElementsAre("[REG1TEST;1]", "TName=x", "TDate=", "pcall=Q1AAA", "PWWLo=JN45MM",
+                                                   "PExch=", "PAdr1=", "PAdr2=", "PSect=SINGLE", "PBand=144 MHz"));
+  EXPECT_EQ(result.Lines[36], "CODXC=");
+  EXPECT_THAT(result.Lines.mid(37, 5),
+              ElementsAre("# From: q1aaa@example.org", "CsExcs=0", "PSect=again", "[Remarks]", "[QSORecords;1]"));
 }
 
 }  // namespace

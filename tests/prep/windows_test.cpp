@@ -87,11 +87,13 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_144 Q1AAA  1",
-                          "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                          "00_e.adi - nessun qso.adi", "00__Q1FFF no frequenza.edi"));
-  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").mid(2)));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
+                                              "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1",
+                                              "   stessa stazione di 144  Mar 24 Q1AAA_P.edi, che prosegue",
+                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
+                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
+                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));
@@ -115,24 +117,62 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
       "<band:2>2m <station_callsign:5>Q1AAA <my_gridsquare:6>JN45fo <eor>";
   desk.WriteLines(kAdif + "wsjt.adi", {"WSJT-X ADIF Export<eoh>", wsjt, AdifRecord("Q1AAA", "Q1CCC", "JN55"),
                                        AdifRecord("Q1AAA", "Q1DDD", "IN2dp")});
-  // Upper-case tags without blanks, and a station call for each portable operation.
+  // Upper-case tags without blanks, and a station call and a locator for each portable operation.
   desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
                                        "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
-                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:6>JN46AA<EOR>"});
   ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "held.adi")));  // opens, but cannot be read
   StartAndRun("Converti_adif");
   desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
   EXPECT_EQ(Counts(), "3 2 1 0");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre(HasText("held.adi - non leggibile, errore "),
-                                              "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
-                                              "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
-                                              "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre(HasText("held.adi - non leggibile, errore "),
+                          "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
+                          "mshv.adi: 2 locatori di stazione (JN45MM, JN46MM), convertito come JN46MM",
+                          "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
+                          "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
   const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
   EXPECT_THAT(converted, Contains("CQSOs=1;1"));
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
   EXPECT_THAT(desk.ReadLines(kAdif + "wsjt.adi non validi.txt"),
               ElementsAre("QSO 1 Q1CCC: manca il locatore", "QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  // For the check, which may find these QSOs missing from this log.
+  EXPECT_THAT(desk.ReadLines(desk.Folders.LeftOutQsosFile(Category::Eu2, "MARZO 2024")),
+              ElementsAre("Q1AAA        Q1CCC        manca il locatore",
+                          "Q1AAA        Q1DDD        locatore IN2dp di 5 caratteri"));
+}
+
+// A whole station log of a month that the calendar lacks: the 2 m day is asked for once, and step 3 reads it.
+TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
+  const auto qso = [](const QString& call, const QString& date, const QString& band) {
+    return AdifRecord("Q1AAA", call, "JN55", band).replace("20240306", date);
+  };
+  desk.WriteLines(kAdif + "wsjt.adi",
+                  {"WSJT-X ADIF Export<eoh>", qso("Q1BBB", "20270105", "2m"), qso("Q1CCC", "20270106", "2m"),
+                   qso("Q1DDD", "20270106", "20m"), qso("Q1EEE", "20270113", "70cm")});
+  desk.Start("GENNAIO 2027");
+  desk.Operator.Inputs = {"270106"};
+  desk.Click("Converti_adif");
+  desk.Click("rinomina");
+  desk.Screenshot("FT8_05_converti_adif", "conversion_station_log");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )")));
+  EXPECT_EQ(desk.Operator.Last.Title, "DATA CONTEST");
+  EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 270106"));
+  EXPECT_EQ(Counts(), "1 2 0 0");
+  EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "432_Q1AAA.edi"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("wsjt.adi: 2 qso non convertiti", "   1 qso: del 2027-01-05, il contest è il 2027-01-06",
+                          "   1 qso: banda 20M"));
+  // Only QSOs were left out: every file went on.
+  EXPECT_EQ(desk.Text("Label3"), "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
+
+  desk.Click("torna_menu");
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
+  desk.Operator.Inputs = {"270113"};  // 432 has no day yet: its one log gives it
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"))));
+  EXPECT_THAT(desk.List(kInbox), IsEmpty());
 }
 
 TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
@@ -144,7 +184,7 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
 
   EXPECT_EQ(Counts(), "3 2 0 2");
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), ElementsAre("corrected"));
-  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144 Q1AAA  1"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144  Mar 24 Q1AAA.edi Call doppio 1"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "00_144  Mar 24 Q1DDD.edi Call doppio 2"), Contains("PSect=00_"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kAdif, "*.edi"), IsEmpty());
@@ -214,6 +254,29 @@ TEST_F(Preparation, AFaultyLogStopsTheRecomputation) {
   EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
 }
 
+TEST_F(Preparation, RecomputationGoesOnPastAnUnreadableLogAndPutsEveryHeaderInOrder) {
+  // As a mail program leaves a log that has no end line.
+  QStringList signed_ = EdiLog("Q1CCC");
+  signed_.last() = "";
+  desk.WriteLines(kToRecompute + "c.edi", signed_ << "-- "
+                                                  << "Inviato dal mio telefono");
+  QStringList shuffled = EdiLog("Q1BBB");
+  shuffled.move(8, 6);  // PSect on line 7
+  shuffled.removeAt(shuffled.indexOf("PExch="));
+  desk.WriteLines(kToRecompute + "b.edi", shuffled);
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kToRecompute + "a.edi")));
+  StartAndRun("restore_1KM");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" il log a.edi non è leggibile, errore "), " Finito"));
+  desk.Click("torna_menu");
+  for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+  EXPECT_THAT(desk.List(kToRecompute), ElementsAre("a.edi"));
+  const QStringList inserted = desk.ReadLines(kInbox + "2EU_Q1BBB.edi");
+  EXPECT_THAT(inserted.mid(5, 5), ElementsAre("PExch=", "PAdr1=", "PAdr2=", "PSect=2EU", "PBand=144"));
+  EXPECT_THAT(desk.ReadLines(kInbox + "2EU_Q1CCC.edi").mid(37),
+              ElementsAre("[QSORecords;9]", EdiRecord("Q1BBB", "JN55MM", "156"), HasText(edi::kEndMark)));
+}
+
 TEST_F(Preparation, RenamingKeepsEveryLog) {
   desk.WriteBytes(kRecomputed + "a.edi", EdiLog("Q1AAA/P").join("\n\n").toLatin1());
   desk.WriteLines(kRecomputed + "b.edi", EdiLog("DL/Q1AAA"));
@@ -223,19 +286,23 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   desk.WriteLines(kRecomputed + "f.edi", EdiLog("Q1FFF").mid(0, 8));
   desk.WriteLines(kRecomputed + "g.edi", EdiLog("Q1GGG", {}, "50"));
   desk.WriteLines(kRecomputed + "h.edi", EdiLog("Q1GGG", {}, "70"));
+  desk.WriteLines(kRecomputed + "i.edi", WithLine(EdiLog("Q1III"), 9, "PSect=checklog"));
   StartAndRun("Rinomina_ita");
   desk.Screenshot("FT8_05_rinomin_ITA", "renaming");
 
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
-  EXPECT_EQ(Counts(), "8 2 5 3");
+  EXPECT_EQ(Counts(), "9 3 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_2EU Q1AAA  1", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
-                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
-                          "00__Q1GGG no frequenza.edi", "00_00_ Q1GGG no frequenza  2", "00_c.edi Call doppio 3"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
+                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
+                  "   stessa stazione di g.edi, che prosegue",
+                  "i.edi: PSect=CHECKLOG, forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
-  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi"));
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
   EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
             EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
@@ -332,6 +399,8 @@ TEST_F(Preparation, ALogCorrectedWhileItsMessageShowsWaitsForTheNextRun) {
   for (const char* control : {"restore_1KM", "rinomina", "torna_menu"}) desk.Click(control);
   EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed), ElementsAre("late.edi", "b.edi"));
 
+  // As a log put there by hand: the recomputation writes every header line where it belongs.
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 9, " PSect="));
   desk.Operator.Meanwhile = [&] { desk.WriteLines(kRecomputed + "b.edi", EdiLog("Q1BBB")); };
   for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
   EXPECT_EQ(desk.LastMessage(), " Manca 'PSect' - Log errato  b.edi");

@@ -324,7 +324,9 @@ void LogCheck::ListMissingQsos() {
   Enter(Stage::NotInLog);
   if (!contest_.Switches.NotInLogOn || log_->Qsos().empty()) return;
   auto qsos = AtLine(2000, [&] {
-    return SearchNotInLog(*log_, *files_.TotalLibrary(station_.Band), contest_.Switches.HideOthersErrorsOn);
+    const QStringList leftOut =
+        platform_.Disk.ReadLinesIfPresent(contest_.LeftOutQsosFile(station_.Band)).value_or(QStringList());
+    return SearchNotInLog(*log_, *files_.TotalLibrary(station_.Band), leftOut, contest_.Switches.HideOthersErrorsOn);
   });
   missingQsos_ = Pending(std::move(qsos), 0);
 }

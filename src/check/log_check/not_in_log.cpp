@@ -4,6 +4,7 @@
 
 #include "check/log_check/wildcard.h"
 #include "common/call.h"
+#include "common/left_out_qsos.h"
 
 namespace lumbo::check {
 namespace {
@@ -31,15 +32,18 @@ QString MistypeText(const ExaminedLog& log, const QString& worked) {
 
 }  // namespace
 
-std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls& logged, bool hideOthersErrors) {
+std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls& logged, const QStringList& leftOut,
+                                       bool hideOthersErrors) {
   const QString& call = log.Station().Call;
   std::vector<MissingQso> missing;
   for (const BandQso* qso : log.Qsos()) {
     if (!log.EntrantWithCall(qso->Worked) || logged.Holds(qso->Worked, call)) continue;
     const QString mistype = MistypeText(log, qso->Worked);
     if (mistype.isEmpty()) {
+      const auto reason = left_out_qsos::ReasonFor(leftOut, qso->Worked, call);
+      const QString why = reason ? ": il passo 0 lo ha lasciato fuori dal suo file ADIF (" + *reason + ")" : QString();
       missing.push_back({*qso, false,
-                         "Nel log di " + Fit(qso->Worked, 8) + "non risulta il qso con " + call +
+                         "Nel log di " + Fit(qso->Worked, 8) + "non risulta il qso con " + call + why +
                              ".  Visualizza il log e confronta con l' orario."});
     } else if (!hideOthersErrors) {
       missing.push_back({*qso, true, Fit(qso->Worked, 10) + mistype});

@@ -13,7 +13,10 @@ struct MissingQso : BandQso {
   QString Explanation;
 };
 
-std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls& logged, bool hideOthersErrors);
+// `leftOut` holds the QSOs that step 0 left out of the band's logs: a QSO missing from the other log for that reason is
+// listed with it, so that the manager decides knowingly.
+std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls& logged, const QStringList& leftOut,
+                                       bool hideOthersErrors);
 
 QString MissingQsoRow(const MissingQso& qso);
 

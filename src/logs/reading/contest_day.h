@@ -3,14 +3,11 @@
 #include <optional>
 
 #include "common/contest.h"
+#include "common/contest_day.h"
 #include "logs/reading/log_text.h"
 #include "platform/platform.h"
 
 namespace lumbo::logs {
-
-// The category's contest day as yymmdd. When its file is missing or holds no day, the operator is asked, until the
-// answer is a day of the contest month for this category, and the answer is kept there. Nothing if they give up.
-std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category);
 
 // The one day, other than this one, on which every QSO of the log lies, if it is a day of the contest month and
 // the stored day was typed rather than taken from the calendar: the operator may have mistyped it.

@@ -91,8 +91,4 @@ LoggedQso LogHeader::BestDx() const {
   return {.Call = Fit(fields[0], 10), .Locator = Fit(fields[1], 6), .Points = Fit(Trim(fields[2]), 5)};
 }
 
-bool IsDigit(QChar character) { return character >= '0' && character <= '9'; }
-
-bool HoldsOnlyDigits(QStringView text) { return std::all_of(text.begin(), text.end(), IsDigit); }
-
 }  // namespace lumbo::logs

@@ -57,8 +57,4 @@ class LogHeader {
   QStringList lines_;
 };
 
-bool IsDigit(QChar character);
-// True of the empty text too.
-bool HoldsOnlyDigits(QStringView text);
-
 }  // namespace lumbo::logs

@@ -1,5 +1,7 @@
 #include "logs/reading/log_reader.h"
 
+#include <QMap>
+
 #include "logs/reading/header_checks.h"
 #include "logs/reading/messages.h"
 
@@ -50,17 +52,20 @@ std::optional<Verdict> JudgeQsos(Reading& log) {
   log.Block = ValidateQsoBlock(log.Text, log.Owner);
   log.Stage = Reached::QsoBlock;
   const Fault fault = log.Block.Stopped;
-  // The locator messages say that the log goes in: these refusals are told on their own.
-  if (fault == Fault::BadTime) {
+  // The locator messages say that the log goes in: these refusals are told on their own, and name the record.
+  static const QMap<Fault, Refusal> kRecordRefusals{{Fault::BadTime, Refusal::QsoTime},
+                                                    {Fault::UnfitCall, Refusal::UnfitCall},
+                                                    {Fault::OwnCall, Refusal::QsoBlock},
+                                                    {Fault::TooFewFields, Refusal::QsoBlock}};
+  if (kRecordRefusals.contains(fault)) {
     log.Block.Messages = {log.Block.Messages.last()};
-    return Refuse(Refusal::QsoTime);
+    return Refuse(kRecordRefusals.value(fault));
   }
   if (fault == Fault::None && log.Block.RecomputedScore == 0) {
     const qsizetype wrongLocators = log.Block.Messages.size();
     log.Block.Messages.clear();
     return Refuse(Refusal::ZeroScore, {messages::ZeroScore(wrongLocators)});
   }
-  if (fault == Fault::OwnCall || fault == Fault::TooFewFields) return Stop({messages::QsoBlockFailed()});
   if (fault == Fault::None) {
     log.Stage = Reached::Score;
     if (log.Text.LinesToLastEnd != log.Text.QsoRecordsCount) {

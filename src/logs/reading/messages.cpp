@@ -1,6 +1,8 @@
 #include "logs/reading/messages.h"
 
 #include "common/call.h"
+#include "common/contest_day.h"
+#include "common/text.h"
 
 namespace lumbo::logs::messages {
 namespace {
@@ -59,8 +61,6 @@ Message WrongCountWithDoubles(const LogHeader& header, const QsoBlock& block) {
 
 }  // namespace
 
-QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
-
 Message BadFirstLine(const QString& logFileName, const QString& line) {
   return Lines({
       "                      Problemi con log di:  " + logFileName + "   ",
@@ -85,6 +85,11 @@ Message ZeroRecords(const QString& logFileName, const QString& recordsLine) {
 
 Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line) {
   const QString found = line.isEmpty() ? " riga vuota " : line.left(6);
+  // As a mail signature after the records of a log without an end line.
+  const QString whatIsFound =
+      !line.isEmpty() && !line.contains(edi::kSeparator)
+          ? "     tra i qso c'è una riga che non è un qso : <" + line + ">  (manca la riga [END ?)"
+          : "     sul log risulta che la data del qso è : <" + LongDate(found) + " >     ";
   return Lines(
       {
           "                                 ATTENZIONE                 ",
@@ -92,7 +97,7 @@ Message WrongQsoDate(const QString& logFileName, const QString& contestDay, cons
           "     non corrispondono ai giorni del contest.               ",
           "     ",
           "     La data del contest è :  " + LongDate(contestDay),
-          "     sul log risulta che la data del qso è : <" + LongDate(found) + " >     ",
+          whatIsFound,
           "  ",
           "     Il file sarà spostato nella directory 'log da ricontrollare'",
           "     è sarà necessario uscire e correggere il log manualmente.   ",
@@ -143,11 +148,17 @@ Message CallWithoutDigit() {
   });
 }
 
-Message UnfitCall(const QString& call) {
+// Control characters as <01>.
+QString Shown(const QString& text) {
   QString shown;
-  for (const QChar c : call) {
+  for (const QChar c : text) {
     shown += IsControl(c) ? QString("<%1>").arg(c.unicode(), 2, 16, QChar('0')).toUpper() : QString(c);
   }
+  return shown;
+}
+
+Message UnfitCall(const QString& call) {
+  const QString shown = Shown(call);
   return Lines({
       " ATTENZIONE il call del log (riga 4, PCall=) contiene caratteri di controllo o ';'",
       " call trovato : " + shown,
@@ -183,8 +194,8 @@ Message PointsMissing() {
       " per generare il file edi e non deve essere mancante",
       " Questo log non può essere inserito.",
       " ",
-      " Inserisci in quella riga il valore che c'è alla riga 'CQSOP=' ",
-      " sulla stessa intestazione del log",
+      " Inserisci in quella riga la somma dei punti (km) dei qso del log,",
+      " come la calcola il programma che lo ha scritto",
   });
 }
 
@@ -283,14 +294,35 @@ Message BadWorkedLocator(const LoggedQso& qso, qint64 number) {
           .Sign = Icon::Critical};
 }
 
-Message BadQsoTime(const QString& record, qint64 number) {
+// What is wrong with one record, which refuses its log.
+Message RecordFault(const QString& complaint, const QString& record) {
   return Lines({
-      " ATTENZIONE il qso n° " + Plain(number) + " ha l'ora '" +
-          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "', che deve essere di 4 cifre (HHMM)",
-      " " + record,
+      " ATTENZIONE " + complaint,
+      " " + Shown(record),
       " Correggi il log manualmente. Inserimento annullato",
       " File spostato in ...\\Log da ricontrollare",
   });
+}
+
+Message TooFewFields(const QString& record, qint64 number) {
+  return RecordFault("il qso n° " + Plain(number) + " ha meno campi di un qso (15, separati da ';')", record);
+}
+
+Message UnfitWorkedCall(const QString& record, qint64 number) {
+  return RecordFault("il call del qso n° " + Plain(number) + " contiene caratteri di controllo", record);
+}
+
+std::optional<QString> FaultOfTime(QStringView time) {
+  if (time.size() != 4 || !HoldsOnlyDigits(time)) return QString(", che deve essere di 4 cifre (HHMM)");
+  if (time.first(2).toInt() > 23) return QString(", ma le ore vanno da 00 a 23");
+  if (time.last(2).toInt() > 59) return QString(", ma i minuti vanno da 00 a 59");
+  return std::nullopt;
+}
+
+Message BadQsoTime(const QString& record, qint64 number, const QString& fault) {
+  return RecordFault("il qso n° " + Plain(number) + " ha l'ora '" +
+                         record.section(edi::kSeparator, edi::kTime, edi::kTime) + "'" + fault,
+                     record);
 }
 
 Message ZeroScore(qsizetype wrongLocators) {

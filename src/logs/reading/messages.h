@@ -7,9 +7,6 @@
 // The longer texts with which the reading explains a fault. QSO numbers count from 1.
 namespace lumbo::logs::messages {
 
-// "240306" as "2024-03-06".
-QString LongDate(const QString& day);
-
 Message BadFirstLine(const QString& logFileName, const QString& line);
 Message ZeroRecords(const QString& logFileName, const QString& recordsLine);
 Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line);
@@ -37,7 +34,11 @@ Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number
 Message QsoWithoutMode(const QString& record, qint64 number);
 Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
-Message BadQsoTime(const QString& record, qint64 number);
+// What is wrong with a QSO time, which must be HHMM; nothing if it is one.
+std::optional<QString> FaultOfTime(QStringView time);
+Message TooFewFields(const QString& record, qint64 number);
+Message UnfitWorkedCall(const QString& record, qint64 number);
+Message BadQsoTime(const QString& record, qint64 number, const QString& fault);
 Message ZeroScore(qsizetype wrongLocators);
 // The records line as it stands, "[QSORecords;25]".
 Message WrongRecordCount(const QString& recordsLine, qint64 found);

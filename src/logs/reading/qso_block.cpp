@@ -7,6 +7,7 @@
 #include "common/call.h"
 #include "common/edi.h"
 #include "common/locator.h"
+#include "common/text.h"
 #include "logs/reading/messages.h"
 
 namespace lumbo::logs {
@@ -18,15 +19,6 @@ using Fault = QsoBlock::Fault;
 std::optional<int> PointsTo(const QString& worked, const QString& own) {
   const QString locator = worked.size() == 4 ? SquareReduced(worked) : worked;
   return LocatorIsValid(locator) ? std::optional(QrbPoints(own, locator)) : std::nullopt;
-}
-
-// HHMM. The check reads every time of the stores as a clock time, and cannot go on past one that is none.
-bool IsClockTime(QStringView time) {
-  if (time.size() != 4 || !std::all_of(time.begin(), time.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-    return false;
-  }
-  const int number = time.toInt();
-  return number / 100 < 24 && number % 100 < 60;
 }
 
 class Scan {
@@ -47,16 +39,27 @@ class Scan {
 
  private:
   Fault Take(const QString& record, qint64 number) {
-    if (record.count(edi::kSeparator) >= edi::kTime && !IsClockTime(edi::FieldOf(record, edi::kTime))) {
-      return Stop(Fault::BadTime, messages::BadQsoTime(record, number));
-    }
     const bool isError = record.contains(edi::kErrorWord);
+    // The check reads every time of the stores as a clock time, and cannot go on past one that is none. A cancelled
+    // QSO is kept out of the times, and is often written without one.
+    if (!isError && record.count(edi::kSeparator) >= edi::kTime) {
+      if (const auto fault = messages::FaultOfTime(edi::FieldOf(record, edi::kTime))) {
+        return Stop(Fault::BadTime, messages::BadQsoTime(record, number, *fault));
+      }
+    }
     if (isError) ++block_.ErrorQsoCount;
     if (number > declaredRecords_) {
       if (!isError) ++block_.DoublesDetected;
       return Fault::None;
     }
-    if (record.count(edi::kSeparator) <= edi::kPoints) return Fault::TooFewFields;
+    if (record.count(edi::kSeparator) <= edi::kPoints) {
+      return Stop(Fault::TooFewFields, messages::TooFewFields(record, number));
+    }
+    // A call of control characters is nobody, and would reach the stores as a station.
+    const QStringView written = edi::FieldOf(record, edi::kCall);
+    if (std::any_of(written.begin(), written.end(), IsControl)) {
+      return Stop(Fault::UnfitCall, messages::UnfitWorkedCall(record, number));
+    }
 
     const LoggedQso qso{.Call = TrimRight(edi::FieldOf(record, edi::kCall).left(kLongestCall)),
                         .Locator = TrimRight(edi::FieldOf(record, edi::kLocator).left(8)),

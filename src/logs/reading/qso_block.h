@@ -11,7 +11,7 @@ namespace lumbo::logs {
 // A log's QSO records, checked and scored. Each is exactly one of an error, a double and a valid QSO.
 struct QsoBlock {
   // What ended the scan early.
-  enum class Fault { None, NoRecords, NoMode, OwnCall, TooFewFields, BadTime };
+  enum class Fault { None, NoRecords, NoMode, OwnCall, TooFewFields, BadTime, UnfitCall };
 
   Fault Stopped = Fault::None;
   QList<Message> Messages;  // about the fault, and about each invalid locator

@@ -7,10 +7,16 @@
 #include "ui_hand_over_window.h"
 
 namespace lumbo::prep {
+namespace {
+
+const QString kFilesWarning =
+    QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file");
+
+}  // namespace
 
 HandOverWindow::HandOverWindow(Platform& platform, const FolderTree& folders, const QString& sourceDir,
                                const QString& pattern, Action action)
-    : Window(platform), ui_(std::make_unique<Ui::HandOverWindow>()), folders_(folders), action_(action) {
+    : Window(platform), ui_(std::make_unique<Ui::HandOverWindow>()), action_(std::move(action)) {
   ui_->setupUi(this);
   source_.emplace(SourceView::Controls{ui_->vb6drive, ui_->vb6dir, ui_->vb6file, ui_->num_file}, sourceDir, pattern);
   handlers_.OnClick(ui_->rinomina, kContactTheAuthor, [this] { Run(); });
@@ -28,7 +34,7 @@ void HandOverWindow::Run() {
   SetBackColor(ui_->file_nonvalidi, kWhite);
   ui_->Label3->hide();
   const QStringList names = source_->Refresh(platform_.Disk);
-  report_ = action_(platform_, folders_, names, source_->Follower());
+  report_ = action_(platform_, names, source_->Follower());
   if (!report_) return;
   ShowReport(names.size());
   ui_->rinomina->setEnabled(false);
@@ -51,6 +57,9 @@ void HandOverWindow::ShowReport(qsizetype filesRead) {
   const bool atFault = report.NotValid > 0 || report.Repeated > 0;
   SetBackColor(ui_->file_nonvalidi, atFault ? kRed : kWhite);
   SetTextColor(ui_->file_nonvalidi, atFault ? kWhite : kBlack);  // dark text cannot be read on red
+  // A run that only left out QSOs, or noted something of a log, handed on every file.
+  const QString warning = atFault ? kFilesWarning : notesWarning_;
+  ui_->Label3->setText(warning);
   ui_->Label3->setVisible(!report.Problems.isEmpty());
 }
 
@@ -62,26 +71,34 @@ void HandOverWindow::Exit() {
 }
 
 FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
-    : HandOverWindow(platform, contest.Folders, contest.Folders.AdifDir(), "*.adi", ConvertLogs) {
+    : HandOverWindow(platform, contest.Folders, contest.Folders.AdifDir(), "*.adi",
+                     [&contest](Platform& platform, const QStringList& names, const Progress& progress) {
+                       return ConvertLogs(platform, contest, names, progress);
+                     }) {
   setObjectName("FT8_05_converti_adif");
   setWindowTitle("L U M B O  FT8 - Converti ADIF");
   ui_->Label11->setText("Directory ....   00_Log_ADIF");
   ui_->Label10->setText("Directory     .....\\01 Log da RICALCOLARE");
   ui_->Label12->setText("File con problemi dopo la conversione");
   ui_->rinomina->setText("Converti file");
+  notesWarning_ = "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco";
   SetBackColor(ui_->rinomina, {192, 192, 0});
   SetBackColor(ui_->centralwidget, {227, 227, 227});
   SetVisible({ui_->Label8, ui_->call_cambiati, ui_->vb6drive, ui_->vb6dir}, false);
 }
 
 FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, bool withRunButton)
-    : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi", RenameLogs) {
+    : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi",
+                     [&contest](Platform& platform, const QStringList& names, const Progress& progress) {
+                       return RenameLogs(platform, contest.Folders, names, progress);
+                     }) {
   setObjectName("FT8_05_rinomin_ITA");
   setWindowTitle("L U M B O  FT8 - Rinomina file Italia");
   ui_->Label11->setText("Directory ....   02_Log_ricalcolati");
   ui_->Label10->setText("Directory     .....\\03_log_da_inserire");
   ui_->Label12->setText("File con problemi dopo rinomina");
   ui_->rinomina->setText("rinomina i file");
+  notesWarning_ = "Attenzione controlla l'elenco: ci sono delle note sui log";
   SetBackColor(ui_->rinomina, kGreen);
   ui_->rinomina->setVisible(withRunButton);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/contest.h"
@@ -26,19 +27,20 @@ class HandOverWindow : public Window {
   void Exited(bool runDone);
 
  protected:
-  using Action = std::optional<HandOverReport> (*)(Platform&, const FolderTree&, const QStringList&, const Progress&);
+  using Action = std::function<std::optional<HandOverReport>(Platform&, const QStringList&, const Progress&)>;
 
   HandOverWindow(Platform& platform, const FolderTree& folders, const QString& sourceDir, const QString& pattern,
                  Action action);
 
   std::unique_ptr<Ui::HandOverWindow> ui_;
+  // Above the list, when every file went on and the list holds only notes.
+  QString notesWarning_;
 
  private:
   void Run();
   void ShowReport(qsizetype filesRead);
   void Exit();
 
-  const FolderTree& folders_;
   Action action_;
   std::optional<SourceView> source_;
   std::optional<HandOverReport> report_;  // of the completed run

@@ -43,11 +43,11 @@ void FT8_14_restore_1km::Run() {
   source_->Refresh(platform_.Disk);
   if (!passed) return;
 
-  RecomputeReport report = RecomputeLogs(platform_, folders_, *passed, source_->Follower());
+  RecomputeReport report = RecomputeLogs(platform_, folders_, passed->Passed, source_->Follower());
   if (report.Result == RecomputeReport::Outcome::StoppedByLog) ShowInterrupted(report.FaultyLog);
   if (report.Result != RecomputeReport::Outcome::Done) return;
   spent_ = std::move(report.Spent);
-  ShowFinished(passed->size() < names.size());
+  ShowFinished(passed->AnyRefused);
 }
 
 void FT8_14_restore_1km::ShowFinished(bool anyRefused) {

@@ -1,0 +1,81 @@
+#include "common/contest_day.h"
+
+#include <QDate>
+
+#include "common/month.h"
+#include "common/text.h"
+
+namespace lumbo {
+namespace {
+
+// The last six characters, if they are a date.
+std::optional<QString> DayAtEndOf(const QString& text) {
+  const QString day = text.right(6);
+  const bool isDate = day.size() == 6 && HoldsOnlyDigits(day) &&
+                      QDate::isValid(2000 + day.left(2).toInt(), day.mid(2, 2).toInt(), day.right(2).toInt());
+  return isDate ? std::optional(day) : std::nullopt;
+}
+
+// yymm of the contest month.
+QString MonthDigits(const Contest& contest) {
+  return YearOfLabel(contest.ContestMonth).right(2) +
+         QString::number(MonthOfLabel(contest.ContestMonth).value_or(0)).rightJustified(2, '0');
+}
+
+}  // namespace
+
+QString WhoseDay(const Contest& contest, Category category) {
+  return Info(category).Code + " (" + QString::number(Info(category).Megahertz) + " MHz) di " + contest.ContestMonth;
+}
+
+std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category) {
+  const auto day = DayAtEndOf(answer);
+  const QString named = day ? Trim(answer.chopped(day->size())) : QString();
+  // "20250305" ends in a date, but names no category.
+  if (!day || (!named.isEmpty() && HoldsOnlyDigits(named))) {
+    return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
+  }
+  const QString code = Info(category).Code;
+  if (!named.isEmpty() && named != code) {
+    return " la risposta nomina la categoria " + named + ", ma il log è della categoria " + code;
+  }
+  if (!day->startsWith(MonthDigits(contest))) {
+    return " il giorno " + LongDate(*day) + " non è del mese del contest, " + contest.ContestMonth;
+  }
+  return std::nullopt;
+}
+
+QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
+
+std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
+  const QString code = Info(category).Code;
+  const QString calendar = leggi_date_FT8(category, contest.ContestMonth);
+  QString proposal;
+  for (;;) {
+    const auto lines = platform.Disk.ReadLinesIfPresent(contest.Folders.ContestDateFile(category));
+    if (auto day = lines && !lines->isEmpty() ? DayAtEndOf(lines->last()) : std::nullopt) return day;
+
+    // The longer question is asked when the file is missing, and wants the category too.
+    const bool asksCategory = !lines;
+    const QString forWhom = "\r per la categoria " + WhoseDay(contest, category);
+    const QString answer = Upper(
+        Trim(asksCategory
+                 ? platform.Operator.Input(" Scrivi la categoria e data del contest ( " + code + " AAMMGG )" + forWhom,
+                                           "CATEGORIA spazio  DATA CONTEST", proposal.isEmpty() ? calendar : proposal)
+                 : platform.Operator.Input(" Scrivi la data del contest ( AAMMGG )" + forWhom, "DATA CONTEST",
+                                           proposal.isEmpty() ? calendar.right(6) : proposal)));
+    if (answer.isEmpty()) return std::nullopt;
+
+    // A day of another month or category would refuse every log of the band.
+    if (const auto fault = FaultOfDayAnswer(answer, contest, category)) {
+      platform.Operator.Show({.Text = fault.value() + ".\r Scrivi il giorno del contest " + WhoseDay(contest, category),
+                              .Title = "DATA CONTEST",
+                              .Sign = Icon::Exclamation});
+      proposal = answer;
+      continue;
+    }
+    platform.Disk.WriteLines(contest.Folders.ContestDateFile(category), {code + ' ' + answer.right(6)});
+  }
+}
+
+}  // namespace lumbo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "common/contest.h"
+#include "platform/platform.h"
+
+// The day on which a category is worked in the contest month, as step 0 and step 3 need it.
+namespace lumbo {
+
+// The category's contest day as yymmdd. When its file is missing or holds no day, the operator is asked, until the
+// answer is a day of the contest month for this category, and the answer is kept there. Nothing if they give up.
+std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category);
+
+// Why a day, alone or after this category's code, will not do; nothing if it is a day of the contest month.
+std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category);
+
+// "2EU (144 MHz) di MARZO 2025", so that the operator knows which day is meant.
+QString WhoseDay(const Contest& contest, Category category);
+
+// "240306" as "2024-03-06".
+QString LongDate(const QString& day);
+
+}  // namespace lumbo
