@@ -156,10 +156,10 @@ TEST_F(AnnualExport, UntickedBoxMeansNoPdfExceptInThe432FolderAndTakesAnEarlierO
   EXPECT_THAT(
       desk.TakeMessages(),
       ElementsAre(AllOf(HasText(kDone), HasText("\r PDF non richiesto: eliminato quello di un' esportazione "
-                                                "precedente in   " +
-                                                desk.Path("Velbo_FT8/2EU") + "   " + desk.Folders.ProgramDir()))));
+                                                "precedente in\r   " +
+                                                desk.Path("Velbo_FT8/2EU") + "\r   " + desk.Folders.ProgramDir()))));
   Export(Category::Eu3, [&] { desk.Click("Check3"); });
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("precedente in   " + desk.Folders.ProgramDir())));
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("precedente in\r   " + desk.Folders.ProgramDir())));
   EXPECT_THAT(desk.List("", "*.xlsx"), SizeIs(2));
   EXPECT_THAT(desk.Snapshot().keys().filter(".pdf"), ElementsAre(HasText("3EU/432 Classifica Annuale a MARZO 2024")));
   EXPECT_THAT(ReadPdfPages(desk.Path("Velbo_FT8/3EU/432 Classifica Annuale a MARZO 2024.pdf"))[0],

@@ -190,6 +190,24 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
   EXPECT_THAT(desk.List(kAdif, "*.edi"), IsEmpty());
 }
 
+// A sitting that begins with the logs of an earlier one in "02 Log ricalcolati", and then takes a corrected log from
+// step 0 on: the second visit of step 2 reads its folder again and runs for it, and does not pass for done without it.
+TEST_F(Preparation, ASecondVisitOfStepTwoInOneSittingTakesTheCorrectedLog) {
+  desk.WriteLines(kRecomputed + "144_Q1AAA.edi", EdiLog("Q1AAA"));
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB")});
+  desk.Start();
+  WorkPreparation(desk, "Rinomina_ita");
+  desk.Disk.Remove(desk.Path(kInbox + "2EU_Q1AAA.edi"));  // inserted by step 3
+  for (const char* step : {"Converti_adif", "restore_1KM"}) WorkPreparation(desk, step);
+  desk.Click("Rinomina_ita");
+  EXPECT_THAT(desk.Rows("vb6file"), ElementsAre("144_Q1BBB.edi"));
+  desk.Click("rinomina");
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1BBB.edi"));
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+  EXPECT_EQ(Menu(), "0v 1v 2v 3+");
+}
+
 TEST_F(Preparation, RecomputationMovesRefusedLogsAndItsExitSparesWhatWasPutBack) {
   desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "JN5")}));
   desk.WriteLines(kToRecompute + "b.edi", WithLine(EdiLog("Q1BBB"), 5, "PWWLo=JN45"));

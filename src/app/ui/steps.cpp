@@ -93,9 +93,10 @@ void Steps::Begin(Step step) {
 
 void Steps::OpenConversion() {
   if (!NoRecomputedLogsWait(platform_.Operator, platform_.Disk, contest_)) return;
-  if (!conversion_) {
+  if (!conversion_ || std::exchange(conversionExited_, false)) {
     conversion_ = Make<prep::FT8_05_converti_adif>();
     handlers_.On(conversion_.get(), &prep::HandOverWindow::Exited, " menu principale   ", [this](bool runDone) {
+      conversionExited_ = true;
       if (runDone) {
         MarkDone(Step::Convert);
         main_.Enable(Step::Recompute);
@@ -126,9 +127,10 @@ void Steps::OpenRenaming() {
 void Steps::ViewRenaming() { ShowRenaming(false); }
 
 void Steps::ShowRenaming(bool withRunButton) {
-  if (!renaming_) {
+  if (!renaming_ || std::exchange(renamingExited_, false)) {
     renaming_ = Make<prep::FT8_05_rinomin_ITA>(withRunButton);
     handlers_.On(renaming_.get(), &prep::HandOverWindow::Exited, " menu principale   ", [this](bool runDone) {
+      renamingExited_ = true;
       if (runDone) {
         MarkDone(Step::Recompute);
         MarkDone(Step::Rename);

@@ -91,10 +91,13 @@ class Steps {
   FT8_01_input& main_;
   Handlers handlers_;
 
-  // Steps 0 to 2.
+  // Steps 0 to 2. The windows of steps 0 and 2 read their folders when they are made, so one whose exit has taken its
+  // run is made again at the next visit; one left by its menu keeps its run for its exit.
   std::unique_ptr<prep::FT8_05_converti_adif> conversion_;
   std::unique_ptr<prep::FT8_14_restore_1km> recomputation_;
   std::unique_ptr<prep::FT8_05_rinomin_ITA> renaming_;
+  bool conversionExited_ = false;
+  bool renamingExited_ = false;
 
   // Steps 3 and 4: an insertion makes a ranking stale that the check window has already loaded.
   logs::InsertionStep insertion_;

@@ -66,7 +66,9 @@ class AnnualExport {
     QString said = " Procedura terminata correttamente\r File salvato in   " + QDir::toNativeSeparators(folder_) +
                    "\r e in   " + QDir::toNativeSeparators(contest_.Folders.ProgramDir()) + "\r Nome file :   " + name;
     if (!removedPdfs_.isEmpty()) {
-      said += "\r PDF non richiesto: eliminato quello di un' esportazione precedente in   " + removedPdfs_.join("   ");
+      // A folder a line: two paths on one line would break where the box wraps them.
+      said +=
+          "\r PDF non richiesto: eliminato quello di un' esportazione precedente in\r   " + removedPdfs_.join("\r   ");
     }
     platform_.Operator.Tell(said);
   }
