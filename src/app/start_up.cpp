@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QDir>
+
 #include "app/month_choice.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -18,14 +20,17 @@ bool LooksLikeCallArchive(const QByteArray& bytes) {
 
 class StartUp {
  public:
-  StartUp(Platform& platform, Contest& contest)
+  StartUp(Platform& platform, Contest& contest, FolderLock& lock)
       : platform_(platform),
+        lock_(lock),
         files_(platform.Disk),
         operator_(platform.Operator),
         contest_(contest),
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    // Before anything is touched: a second copy would undo what the first one is in the middle of.
+    if (!AtLine(5, [&] { return lock_.Take(); })) EndWithProgramOpen();
     // Before anything is read: what a change left half done when the program died is put back.
     files_.KeepJournalsIn(folders_.ProgramDir());
     AtLine(5, [&] { PlayBackJournals(files_, folders_.ProgramDir()); });
@@ -131,6 +136,17 @@ class StartUp {
     throw ProgramEnd();
   }
 
+  [[noreturn]] void EndWithProgramOpen() {
+    operator_.Tell(" ATTENZIONE il programma è già aperto in questa cartella:\r " +
+                       QDir::toNativeSeparators(folders_.ProgramDir()) +
+                       "\r \r"
+                       " Due copie aperte nella stessa cartella rovinerebbero il lavoro.\r"
+                       " Usa la copia già aperta (cercala tra le finestre aperte), oppure chiudila e riavvia.\r"
+                       " Questa copia termina senza toccare alcun file.",
+                   Icon::Critical);
+    throw ProgramEnd();
+  }
+
   [[noreturn]] void EndWithFirstRunNotice() {
     operator_.Tell(
         " ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r"
@@ -173,6 +189,7 @@ class StartUp {
   }
 
   Platform& platform_;
+  FolderLock& lock_;
   Files& files_;
   Prompts& operator_;
   Contest& contest_;
@@ -182,6 +199,8 @@ class StartUp {
 
 }  // namespace
 
-StartUpReport RunStartUp(Platform& platform, Contest& contest) { return StartUp(platform, contest).Run(); }
+StartUpReport RunStartUp(Platform& platform, Contest& contest, FolderLock& lock) {
+  return StartUp(platform, contest, lock).Run();
+}
 
 }  // namespace lumbo::app

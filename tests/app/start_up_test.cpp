@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QTemporaryDir>
 
 #include "app/environment.h"
 #include "common/ui/controls.h"
@@ -59,6 +60,28 @@ TEST(StartUpRefusals, EachEndsTheProgramAfterItsMessage) {
   ScriptedPrompts prompts;
   for (const char* root : {"/", "C:/", "A:/"}) EXPECT_THROW(app::RefuseDriveRoot(prompts, root), ProgramEnd);
   EXPECT_NO_THROW(app::RefuseDriveRoot(prompts, "L:/"));
+}
+
+TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
+  const QTemporaryDir root;
+  Desk first(Desk::InFolder{root.path()});
+  first.WriteLines("01 Log da RICALCOLARE/144_Q1AAA.edi", {"[REG1TEST;1]"});
+  first.Start();
+  first.Click("restore_1KM");
+  const auto before = first.Snapshot();
+
+  Desk second(Desk::InFolder{root.path()});
+  second.Launch();
+  EXPECT_THAT(second.TakeMessages(), ElementsAre(HasText("il programma è già aperto in questa cartella")));
+  EXPECT_TRUE(second.HasEnded());
+  EXPECT_EQ(second.Snapshot(), before);
+  EXPECT_THAT(first.Windows(), Contains("FT8_14_restore_1km"));
+
+  // Whatever way the first ended, its lock is taken.
+  first.Stop();
+  second.Launch();
+  EXPECT_FALSE(second.HasEnded());
+  EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
 }
 
 TEST_F(StartUp, WarningsDoNotStopIt) {

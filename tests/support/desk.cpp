@@ -265,6 +265,7 @@ QMap<QString, QByteArray> Desk::Snapshot() const {
   for (const QString& folder : {Folders.ProgramDir(), Services.Config.DepositRoot}) {
     for (QDirIterator paths(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); paths.hasNext();) {
       const QString path = paths.next();
+      if (paths.fileName() == ".lumbo.lock") continue;  // the running program's, and no part of the month
       files.insert(QDir(folder).relativeFilePath(path), reader.ReadBytes(path));
     }
   }
