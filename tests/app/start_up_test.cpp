@@ -84,6 +84,22 @@ TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
   EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
 }
 
+TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
+  const std::initializer_list<std::pair<QByteArray, const char*>> cases{
+      {"lumbo journal 2\nc\t:x\t\t0\t\t0000000000000000\n" + QByteArray(100, '\0'), "danneggiato"},
+      {"lumbo journal 2\n", "troncato"}};
+  for (const auto& [journal, damage] : cases) {
+    Desk desk;
+    desk.WriteBytes(".lumbo-7.journal", journal);
+    const auto before = desk.Snapshot();
+    desk.Launch();
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(desk.Path(".lumbo-7.journal")), HasText(damage),
+                                                       HasText("Non è stato rimesso a posto né cancellato"))));
+    EXPECT_TRUE(desk.HasEnded());
+    EXPECT_EQ(desk.Snapshot(), before);
+  }
+}
+
 TEST_F(StartUp, WarningsDoNotStopIt) {
   for (const char* path : {"Velbo_FT8/Log errati/a", "01 Log da RICALCOLARE/b", "02 Log ricalcolati/c"}) {
     desk.WriteLines(path, {});
