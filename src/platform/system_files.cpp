@@ -79,8 +79,9 @@ FileHolder::~FileHolder() = default;
 namespace lumbo {
 namespace {
 
-// Flushing the whole file system is far quicker for a large batch, but it also waits for what other programs wrote.
-constexpr qsizetype kLargeBatch = 100;
+// Flushing the whole file system is quicker for more than a handful of files, but it also waits for what other
+// programs wrote.
+constexpr qsizetype kLargeBatch = 8;
 
 RunError FlushFailure(int failure, const QString& path) {
   return RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);

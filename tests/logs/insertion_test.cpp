@@ -179,7 +179,8 @@ TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {
   EXPECT_THAT(desk.List("Velbo_FT8/Log doppi"), ElementsAre("2EU_Q5AAA.edi"));
   EXPECT_THAT(desk.ReadLines(k2EU + "2EU control_log.txt"),
               ElementsAre("Q4AAA        log privo del modo di emissione"));
-  EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(12));
+  // The second log of the station has left the report of the first as it was.
+  EXPECT_THAT(desk.ReadLines(k2EU + "2EU-Q0AAA Lista errori MARZO 2024.err"), SizeIs(6));
   EXPECT_THAT(Ranked(), ElementsAre("Q0AAA"));
 }
 
@@ -222,24 +223,26 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
                           "2EU_Q3AAA.edi -_- no ricalcolo.edi", "2EU_Q4AAA.edi -_- n qso errati.edi",
                           "2EU_Q5AAA.edi -_- ora qso errata.edi", "2EU_Q6AAA.edi -_- punteggio zero.edi",
                           "2EU_Q7AAA.edi -_- call non valido.edi"));
-  // Only the logs whose QSOs were scored have a report.
-  EXPECT_THAT(desk.List(k2EU, "*.err"),
-              ElementsAre("2EU-Q3AAA Lista errori MARZO 2024.err", "2EU-Q4AAA Lista errori MARZO 2024.err"));
   desk.Click("caricaedi");
   EXPECT_THAT(Ranked(), ElementsAre("Q9AAA"));
+  // Only a log that went in has a report.
+  EXPECT_THAT(desk.List(k2EU, "*.err"), ElementsAre("2EU-Q9AAA Lista errori MARZO 2024.err"));
 }
 
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   PutLogsOf({"Q1AAA"});
   desk.Start();
+  // The report and the team's line go in with the log: a full disk leaves neither behind, and names the file.
   for (const char* file : {".err", "Team"}) {
     desk.FailWritesTo(file);
     desk.Click("caricaedi");
-    // The failure names the log, and the file that could not be written.
     EXPECT_THAT(desk.TakeMessages(),
-                ElementsAre(testing::AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("ha dei problemi"),
-                                           HasText(" errore 61 con il file "), HasText(file))));
+                ElementsAre(AllOf(HasText(" errore imprevisto numero: 61 in : 160 Marca_file3"),
+                                  HasText("Il disco è pieno: non è stato possibile scrivere"), HasText(file))));
+    EXPECT_THAT(desk.List(k2EU, "*.*"), ElementsAre("2EU data contest.dat", "mese.dat"));
+    EXPECT_THAT(desk.List(kInbox), SizeIs(1));
   }
+  desk.FailWritesTo("");
   Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(40, "240101"));
   desk.FailWritesTo("-_-");
   desk.Click("caricaedi");

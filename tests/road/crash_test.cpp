@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -6,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <vector>
 
 #include "common/text.h"
@@ -132,11 +136,14 @@ void TryCrash(const Stretch& leg, qsizetype change) {
   try {
     Restart(desk);
     EXPECT_THAT(desk.Snapshot().keys().filter(kScratch), IsEmpty());
-    // One change of several files: it has been undone, or it was over.
+    // One change of several files: it has been undone, or it was over. Its line of operating times, which a second
+    // re-check would add again, is there once or not at all.
     if (leg.Name == "re-check") {
       const FileSet now = desk.Snapshot();
       EXPECT_TRUE(DifferingFiles(now, leg.Before).isEmpty() || DifferingFiles(now, leg.After).isEmpty())
           << qPrintable(DifferingFiles(now, leg.Before).join(", "));
+      const QString times = "Velbo_FT8/2EU/2EUtempi.txt";
+      EXPECT_TRUE(now.value(times) == leg.Before.value(times) || now.value(times) == leg.After.value(times));
     }
     const bool done = !desk.IsEnabled(leg.MenuItem) || (leg.MenuItem == "Rinomina_ita" && desk.IsTicked(leg.MenuItem));
     if (!done) {
@@ -148,6 +155,97 @@ void TryCrash(const Stretch& leg, qsizetype change) {
   }
   SetRefusedLogsAside(desk);
   ExpectSameFiles(desk.Snapshot(), leg.After);
+}
+
+// What the disk holds after a power cut, as a journaling file system with delayed allocation leaves it: the names as
+// they were last made (renames reach the disk), but in each file only the bytes that were flushed (appends do not).
+// A file whose bytes never reached the disk is empty.
+class DiskAtPowerCut {
+ public:
+  explicit DiskAtPowerCut(Desk& desk) : desk_(desk) {
+    for (const auto& [relative, path] : Paths()) durable_[IdOf(path)] = Read(path);
+    desk.Disk.Flushed = [this](const QStringList& files, const QString&) {
+      for (const QString& path : files) durable_[IdOf(path)] = Read(path);
+    };
+  }
+  ~DiskAtPowerCut() { desk_.Disk.Flushed = nullptr; }
+  DiskAtPowerCut(const DiskAtPowerCut&) = delete;
+  DiskAtPowerCut& operator=(const DiskAtPowerCut&) = delete;
+
+  FileSet Now() const {
+    FileSet files;
+    for (const auto& [relative, path] : Paths()) {
+      const auto durable = durable_.find(IdOf(path));
+      files.insert(relative, durable == durable_.end() ? QByteArray() : durable->second);
+    }
+    return files;
+  }
+
+ private:
+  using Id = std::pair<dev_t, ino_t>;
+
+  static Id IdOf(const QString& path) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    return {file.st_dev, file.st_ino};
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // As Desk::Snapshot names them.
+  std::vector<std::pair<QString, QString>> Paths() const {
+    std::vector<std::pair<QString, QString>> paths;
+    for (const QString& folder : {desk_.Folders.ProgramDir(), desk_.Services.Config.DepositRoot}) {
+      for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        if (each.fileName() != ".lumbo.lock") paths.emplace_back(QDir(folder).relativeFilePath(path), path);
+      }
+    }
+    return paths;
+  }
+
+  Desk& desk_;
+  std::map<Id, QByteArray> durable_;
+};
+
+// The power fails before each change of the insertions, and the program is started on what the disk kept: each log
+// is then either inserted or still in the inbox, and inserting what is left ends as one undisturbed run.
+TEST(PowerCut, LeavesEachLogOfStep3InsertedOrInTheInbox) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  const Stretch& leg =
+      *std::find_if(road.begin(), road.end(), [](const Stretch& each) { return each.Name == "step 3"; });
+  std::vector<FileSet> disks;
+  {
+    const QTemporaryDir root;
+    Desk desk(Desk::InFolder{root.path()});
+    SetOut(desk, leg, leg.Before);
+    const DiskAtPowerCut disk(desk);
+    const auto cut = [&](const QString&) { disks.push_back(disk.Now()); };
+    desk.Disk.BeforeChange = cut;
+    desk.Disk.BeforeJournalChange = cut;
+    leg.Work(desk);
+    disks.push_back(disk.Now());
+  }
+  for (size_t change = 0; change < disks.size(); ++change) {
+    SCOPED_TRACE(testing::Message() << "before change " << change << " ("
+                                    << qPrintable(leg.Changes.value(static_cast<qsizetype>(change), "none")) << ")");
+    const QTemporaryDir root;
+    {
+      Desk desk(Desk::InFolder{root.path()});
+      PutFiles(desk, disks[change]);
+    }
+    Desk desk(Desk::InFolder{root.path()});
+    try {
+      Restart(desk);
+      if (desk.IsEnabled(leg.MenuItem)) leg.Work(desk);
+    } catch (const std::logic_error& refusal) {
+      FAIL() << refusal.what() << " after: " << qPrintable(desk.LastMessage());
+    }
+    SetRefusedLogsAside(desk);
+    ExpectSameFiles(desk.Snapshot(), leg.After);
+  }
+  std::cout << "step 3: " << disks.size() << " power cuts\n";
 }
 
 TEST(Crash, OneLegInAProcessOfItsOwn) {
