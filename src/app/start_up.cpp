@@ -101,7 +101,7 @@ class StartUp {
   void PlayBack() {
     std::vector<SetAsideFile> setAside;
     try {
-      setAside = PlayBackJournals(files_);
+      setAside = AtLine(5, [&] { return PlayBackJournals(files_); });
     } catch (const JournalRefused& refused) {
       operator_.Tell(RefusedJournalText(refused), Icon::Critical);
       throw ProgramEnd();

@@ -25,8 +25,11 @@ void FlushPath(const QString& path, bool isFolder) {
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     isFolder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    if (isFolder) return;  // NTFS writes a folder's names through its own log; not every drive lets one ask
-    throw FlushFailure(GetLastError(), path);
+    // NTFS writes a folder's names through its own log, and not every drive lets one ask. A read-only file was
+    // flushed when it was written: it cannot be opened to write.
+    const DWORD failure = GetLastError();
+    if (isFolder || failure == ERROR_ACCESS_DENIED) return;
+    throw FlushFailure(failure, path);
   }
   const bool flushed = FlushFileBuffers(handle) != 0;
   const DWORD failure = flushed ? 0 : GetLastError();

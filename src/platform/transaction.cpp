@@ -29,6 +29,8 @@ const QByteArray kHeader = "lumbo journal 2\n";
 // cut, which zeros follow, is told from a journal that has lost its end.
 constexpr qint64 kBlock = 4096;
 constexpr qsizetype kDigestSize = 16;
+// What a change that removes a file leaves: no file at all.
+const QByteArray kNothing = "-";
 
 QByteArray Digest(const QByteArray& bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kDigestSize);
@@ -120,12 +122,13 @@ class Places {
 
 // How to put one file back. The entries of a journal are put back last first.
 struct JournalEntry {
-  enum class Kind : char { Created = 'c', Replaced = 'r', Grown = 'g', Moved = 'm' };
+  // Written: the file, held already, was written again, and may now hold what Made says; nothing to put back.
+  enum class Kind : char { Created = 'c', Replaced = 'r', Grown = 'g', Moved = 'm', Written = 'w' };
   Kind What;
   QString Path;
   QString Other;    // Replaced: where its former bytes are kept. Moved: where it came from.
   qint64 Size = 0;  // Grown: its former length
-  QByteArray Made;  // Created, Replaced: a digest of what the change wrote, where it was known
+  QByteArray Made;  // Created, Replaced, Written: a digest of what the change wrote, where it was known, or kNothing
 };
 
 namespace {
@@ -167,7 +170,7 @@ std::optional<JournalEntry> EntryOf(const QByteArray& line, const Places& places
   if (tab < 0 || line.mid(tab + 1) != Digest(line.left(tab))) return std::nullopt;
   const QByteArrayList fields = line.left(tab).split('\t');
   constexpr qsizetype kFields = 5;
-  if (fields.size() != kFields || fields[0].size() != 1 || !QByteArray("cgmr").contains(fields[0][0])) {
+  if (fields.size() != kFields || fields[0].size() != 1 || !QByteArray("cgmrw").contains(fields[0][0])) {
     return std::nullopt;
   }
   bool number = false;
@@ -269,19 +272,33 @@ void SetAside(Files& files, const QString& path, std::vector<SetAsideFile>& setA
   setAside.push_back({path, target});
 }
 
-// Whether the file holds what the change wrote, as far as that is known.
-bool HoldsWhatWasMade(const JournalEntry& entry, const QByteArray& bytes) {
-  return entry.Made.isEmpty() || Digest(bytes) == entry.Made;
+// For each file, the digests of what the changes wrote into it, as far as each is known (an empty one is not).
+using Made = QHash<QString, QSet<QByteArray>>;
+
+Made MadeBy(const std::vector<JournalEntry>& entries) {
+  Made made;
+  for (const JournalEntry& entry : entries) {
+    if (entry.What != JournalEntry::Kind::Grown && entry.What != JournalEntry::Kind::Moved) {
+      made[entry.Path].insert(entry.Made);
+    }
+  }
+  return made;
+}
+
+// Whether the file holds what one of the changes wrote, as far as that is known.
+bool HoldsWhatWasMade(const Made& made, const QString& path, const QByteArray& bytes) {
+  const QSet<QByteArray> digests = made.value(path);
+  return digests.isEmpty() || digests.contains(QByteArray()) || digests.contains(Digest(bytes));
 }
 
 // Undoing an entry whose change never took place, or took place only in part, or was undone already, does no harm:
 // the program may have died anywhere, also while it put files back. A file that holds neither what the program made
 // nor what it kept is the operator's, and is set aside rather than deleted or overwritten.
-void PutBack(Files& files, const JournalEntry& entry, std::vector<SetAsideFile>& setAside) {
+void PutBack(Files& files, const JournalEntry& entry, const Made& made, std::vector<SetAsideFile>& setAside) {
   switch (entry.What) {
     case JournalEntry::Kind::Created:
       if (!QFileInfo(entry.Path).isFile()) break;
-      if (HoldsWhatWasMade(entry, files.ReadBytes(entry.Path))) {
+      if (HoldsWhatWasMade(made, entry.Path, files.ReadBytes(entry.Path))) {
         files.Remove(entry.Path);
       } else {
         SetAside(files, entry.Path, setAside);
@@ -292,7 +309,7 @@ void PutBack(Files& files, const JournalEntry& entry, std::vector<SetAsideFile>&
       const QByteArray former = files.ReadBytes(entry.Other);
       const auto present = files.ReadBytesIfPresent(entry.Path);
       if (present == former) break;
-      if (present && !HoldsWhatWasMade(entry, *present)) SetAside(files, entry.Path, setAside);
+      if (present && !HoldsWhatWasMade(made, entry.Path, *present)) SetAside(files, entry.Path, setAside);
       files.MakeFolder(FolderOf(entry.Path));
       files.WriteBytes(entry.Path, former);
       QFile::setPermissions(entry.Path, QFile::permissions(entry.Other));
@@ -306,6 +323,8 @@ void PutBack(Files& files, const JournalEntry& entry, std::vector<SetAsideFile>&
       files.MakeFolder(FolderOf(entry.Other));
       files.Move(entry.Path, entry.Other);
       break;
+    case JournalEntry::Kind::Written:
+      break;
   }
 }
 
@@ -313,9 +332,10 @@ void PutBack(Files& files, const JournalEntry& entry, std::vector<SetAsideFile>&
 void PutBackAll(Files& files, const std::vector<JournalEntry>& entries, std::vector<SetAsideFile>& setAside,
                 qsizetype from = 0) {
   std::optional<RunError> failure;
+  const Made made = MadeBy(entries);
   for (auto entry = entries.rbegin(); entry != entries.rend() - from; ++entry) {
     try {
-      PutBack(files, *entry, setAside);
+      PutBack(files, *entry, made, setAside);
     } catch (const RunError& error) {
       if (!failure) failure = error;
     }
@@ -578,7 +598,12 @@ Transaction::~Transaction() {
 void Transaction::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   const QString resolved = files_.Resolve(path);
   // A new file of a batch reaches the disk only when WaitForDisk makes it, and its entry before it.
-  Note(HoldingWhole(resolved, Digest(bytes)), flush == Flush::AtOnce || QFileInfo(resolved).isFile());
+  std::vector<JournalEntry> entries = HoldingWhole(resolved, Digest(bytes));
+  // Written again, it must not pass for somebody else's when it is put back. Whatever else the entry waits for does
+  // not matter: without it a power cut may set the file aside, but no file is lost.
+  const bool again = entries.empty();
+  if (again) entries.push_back({JournalEntry::Kind::Written, resolved, {}, 0, Digest(bytes)});
+  Note(entries, !again && (flush == Flush::AtOnce || QFileInfo(resolved).isFile()));
   files_.WriteBytes(path, bytes, flush);
   held_.insert(resolved, Held::Whole);
   Changed(resolved, false);
@@ -593,6 +618,10 @@ void Transaction::AppendLines(const QString& path, const QStringList& lines) {
   if (!held_.contains(resolved)) {
     Note({size < 0 ? JournalEntry{JournalEntry::Kind::Created, resolved}
                    : JournalEntry{JournalEntry::Kind::Grown, resolved, {}, size}});
+  } else if (held_.value(resolved) == Held::Whole && !unknown_.contains(resolved)) {
+    // What the file holds can no longer be known.
+    Note({{JournalEntry::Kind::Written, resolved}}, false);
+    unknown_.insert(resolved);
   }
   files_.AppendInPlace(path, lines);
   if (!held_.contains(resolved)) held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
@@ -664,7 +693,7 @@ void Transaction::Remove(const QString& path) {
   const QString resolved = files_.Resolve(path);
   // A file that is missing has nothing to put back, and one made later in the transaction must still be noted.
   if (!QFileInfo(resolved).isFile()) return files_.Remove(path);
-  Note(HoldingWhole(resolved));
+  Note(HoldingWhole(resolved, kNothing));
   files_.Remove(path);
   held_.insert(resolved, Held::Whole);
   Changed(resolved, false);
@@ -676,7 +705,7 @@ void Transaction::Remove(const QStringList& paths) {
   for (const QString& path : paths) {
     const QString resolved = files_.Resolve(path);
     if (!QFileInfo(resolved).isFile()) continue;
-    for (JournalEntry& entry : HoldingWhole(resolved)) entries.push_back(std::move(entry));
+    for (JournalEntry& entry : HoldingWhole(resolved, kNothing)) entries.push_back(std::move(entry));
     present.append(resolved);
   }
   Note(entries);
@@ -718,6 +747,7 @@ void Transaction::Commit() {
   if (journal_) journal_->Remove();
   journal_.reset();
   held_.clear();
+  unknown_.clear();
   preparedMove_.reset();
   for (const QString& source : std::exchange(removedOnCommit_, {})) files_.Remove(source);
 }
@@ -730,8 +760,10 @@ void Transaction::PutBackTo(qsizetype mark) {
   PutBackAll(files_, journal_->Entries(), setAside, mark);
   journal_->CutTo(mark);
   held_.clear();
+  unknown_.clear();
   preparedMove_.reset();
   for (const JournalEntry& entry : journal_->Entries()) {
+    if (entry.What == JournalEntry::Kind::Written) continue;
     if (entry.What == JournalEntry::Kind::Moved) {
       held_.remove(entry.Path);
       held_.remove(entry.Other);

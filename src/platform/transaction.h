@@ -94,6 +94,7 @@ class Transaction {
   QSet<QString> changedInPlace_;  // appended to or cut short
   QSet<QString> renamedIn_;       // folders whose names changed
   QStringList removedOnCommit_;   // sources outside the served folders, copied in
+  QSet<QString> unknown_;         // held files appended to, whose bytes are not known
 };
 
 // A journal that the start could not play back. Unless a file could not be put back, nothing of any journal was

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include "app/environment.h"
@@ -98,6 +99,29 @@ TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
     EXPECT_TRUE(desk.HasEnded());
     EXPECT_EQ(desk.Snapshot(), before);
   }
+}
+
+TEST(StartUpPlayback, AFileThatCannotBePutBackIsNamedAndEndsTheProgram) {
+  Desk desk;
+  const QByteArray entry = "r\t:Velbo_FT8/2EU/2EU partecipanti.par\t1\t0\t";
+  desk.WriteBytes(".lumbo-7.journal", "lumbo journal 2\n" + entry + '\t' +
+                                          QCryptographicHash::hash(entry, QCryptographicHash::Sha256).toHex().left(16) +
+                                          '\n' + QByteArray(100, '\0'));
+  desk.WriteBytes(".lumbo-7-1", "Q1AAA\r\n");
+  desk.Block("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(desk.Path(".lumbo-7.journal")),
+                                HasText(desk.Path("Velbo_FT8/2EU/2EU partecipanti.par") + "  (errore 75)"),
+                                HasText("nessun passo può essere eseguito"))));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_TRUE(desk.Exists(".lumbo-7.journal") && desk.Exists(".lumbo-7-1"));
+  // Once the file can be put back, the next start does so.
+  desk.Unblock("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Launch();
+  EXPECT_FALSE(desk.HasEnded());
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU partecipanti.par"), ElementsAre("Q1AAA"));
+  EXPECT_FALSE(desk.Exists(".lumbo-7.journal") || desk.Exists(".lumbo-7-1"));
 }
 
 TEST_F(StartUp, WarningsDoNotStopIt) {

@@ -87,6 +87,19 @@ TEST_F(FileLayer, FailuresCarryTheirNumbers) {
   EXPECT_FALSE(files.ReadLinesIfPresent(At("none/file")));
 }
 
+// The scratch file beside the file is the program's business: a failure names the file.
+TEST_F(FileLayer, AFailedWriteNamesTheFileAndNotItsScratch) {
+  files.MakeFolder(At(".lumbo-log.edi~"));
+  for (const Flush flush : {Flush::AtOnce, Flush::Later}) {
+    try {
+      files.WriteBytes(At("log.edi"), "log", flush);
+      ADD_FAILURE() << "written";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Path, At("log.edi"));
+    }
+  }
+}
+
 TEST_F(FileLayer, AWriteFlushedLaterLeavesJustItsFile) {
   for (const char* bytes : {"new", "replaced"}) {
     files.WriteBytes(At("log"), bytes, Flush::Later);

@@ -168,6 +168,32 @@ TEST_F(Playback, AFileThatTheManagerPutInPlaceOfTheProgramsIsSetAside) {
   EXPECT_EQ(setAside.front().To, Program("Velbo_FT8/Log da ricontrollare/2EU_Q1CCC.edi"));
 }
 
+// A file that the change wrote more than once, or removed and wrote again, holds what the program made; one that the
+// operator put where the change had removed a file is not.
+TEST(PlaybackOfOneFolder, KnowsEveryVersionThatTheProgramWrote) {
+  const QTemporaryDir folder;
+  const auto at = [&](const QString& name) { return folder.filePath(name); };
+  Files files;
+  files.KeepJournalsIn(folder.path());
+  for (const char* name : {"replaced", "rewritten", "removed"}) files.WriteLines(at(name), {"old"});
+  Transaction& change = LeftByADeadProgram(files);
+  change.WriteLines(at("made"), {"first"});
+  change.WriteLines(at("made"), {"second"});
+  change.WriteLines(at("replaced"), {"first"});
+  change.AppendLines(at("replaced"), {"more"});
+  change.Remove(at("rewritten"));
+  change.WriteLines(at("rewritten"), {"again"});
+  change.Remove(at("removed"));
+  files.WriteLines(at("removed"), {"the operator's"});
+  const std::vector<SetAsideFile> setAside = PlayBackJournals(files);
+  ASSERT_THAT(setAside, SizeIs(1));
+  EXPECT_EQ(setAside.front().From, at("removed"));
+  EXPECT_EQ(Read(folder.path()), Tree({{"removed", "old\r\n"},
+                                       {"removed (2)", "the operator's\r\n"},
+                                       {"replaced", "old\r\n"},
+                                       {"rewritten", "old\r\n"}}));
+}
+
 // Every way in which the journal can be spoilt. Each must be played back as if it were whole, or refused with nothing
 // played back or removed: never played back in part.
 TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
