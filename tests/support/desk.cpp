@@ -72,7 +72,7 @@ QPoint RowCentre(QAbstractItemView* list, int row) {
 
 Desk::Desk(const QString& depositRoot) : Desk(InFolder{}, depositRoot) {}
 
-Desk::Desk(InFolder folder) : Desk(folder, {}) {}
+Desk::Desk(const InFolder& folder) : Desk(folder, {}) {}
 
 Desk::Desk(const InFolder& folder, const QString& depositRoot)
     : root_(folder.Root.isEmpty() ? temporary_.emplace().path() : folder.Root),

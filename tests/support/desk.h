@@ -34,7 +34,7 @@ class Desk {
   struct InFolder {
     QString Root;
   };
-  explicit Desk(InFolder folder);
+  explicit Desk(const InFolder& folder);
   ~Desk();
 
   // Starts (or restarts) the program, as far as it goes by itself: normally to the month window.
