@@ -126,7 +126,7 @@ TEST_F(Playback, PutsEveryFileBackAndRemovesOnlyWhatTheProgramMade) {
 }
 
 TEST_F(Playback, ARenamedOrCopiedFolderPutsBackItsOwnFiles) {
-  // A copy of the folder plays back its own files, and leaves the original as it was.
+  // A copy of the folder plays back its own files, and leaves the folder it was copied from as it was.
   Write(At("copy"), Read(Program()));
   Tree copied = Read(base);
   EXPECT_THAT(PlayBack(At("copy")), IsEmpty());
@@ -142,7 +142,7 @@ TEST_F(Playback, ARenamedOrCopiedFolderPutsBackItsOwnFiles) {
     }
   }
 
-  // The original, renamed, finds its files where they are now.
+  // That folder, renamed, finds its files where they are now.
   ASSERT_TRUE(QDir().rename(Program(), At("renamed")));
   EXPECT_THAT(PlayBack(At("renamed")), IsEmpty());
   Tree renamed = Read(At("renamed"));

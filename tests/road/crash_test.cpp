@@ -313,7 +313,7 @@ TEST(Crash, ASecondCopyLeavesTheFilesOfTheFirstAlone) {
 }
 
 // The folder is renamed, or copied elsewhere, after the program died: each copy plays back its own files, and the
-// original stays as the program left it.
+// folder it was copied from stays as the program left it.
 TEST(Crash, AFolderMovedOrCopiedAfterACrashPutsBackItsOwnFiles) {
   const std::vector<Stretch> road = WalkCrashRoad();
   for (const QString name : {"step 1", "step 3", "re-check"}) {
@@ -323,23 +323,23 @@ TEST(Crash, AFolderMovedOrCopiedAfterACrashPutsBackItsOwnFiles) {
         SCOPED_TRACE(testing::Message() << qPrintable(name) << ", change " << change
                                         << (copied ? ", copied" : ", moved"));
         const QTemporaryDir root;
-        const QString original = root.filePath("original");
-        PutFiles(original, leg.Before);
-        ASSERT_EQ(EndInOwnProcess(original, leg.Name, change), kEnded);
+        const QString first = root.filePath("first");
+        PutFiles(first, leg.Before);
+        ASSERT_EQ(EndInOwnProcess(first, leg.Name, change), kEnded);
         const QString elsewhere = root.filePath("elsewhere");
         FileSet asLeft;
         {
-          const Desk left(Desk::InFolder{original});
+          const Desk left(Desk::InFolder{first});
           asLeft = left.Snapshot();
         }
         if (copied) {
           PutFiles(elsewhere, asLeft);
         } else {
-          ASSERT_TRUE(QDir().rename(original, elsewhere));
+          ASSERT_TRUE(QDir().rename(first, elsewhere));
         }
         RestartAndRepeat(elsewhere, leg, leg.Before, leg.After);
         if (copied) {
-          const Desk left(Desk::InFolder{original});
+          const Desk left(Desk::InFolder{first});
           EXPECT_EQ(left.Snapshot(), asLeft);
         }
       }
