@@ -67,15 +67,13 @@ bool WriteInHalves(QFileDevice& file, const QByteArray& bytes, const QString& pa
 // Writes the bytes beside the file and then gives them its name in one step, so that the name never leads to a file
 // cut short, and a failure leaves the file as it was. Unless the disk is to be waited for later, it has the bytes
 // before the name changes. A failure names the file, not the scratch beside it.
-void WriteBeside(const QString& path, const QByteArray& bytes, Flush flush,
-                 const std::function<void(const QString&)>& midWrite,
-                 const std::function<void(QFile&)>& flushOpenFile) {
+void WriteBeside(Files& files, const QString& path, const QByteArray& bytes, Flush flush) {
   if (QFileInfo(path).isDir()) throw RunError(kFileAccess, path);
   QFile scratch(ScratchPath(path));
   try {
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw CannotOpen(path, QIODevice::WriteOnly);
-    if (!WriteInHalves(scratch, bytes, path, midWrite) || !scratch.flush()) throw CannotWrite(scratch);
-    if (flush == Flush::AtOnce) flushOpenFile(scratch);
+    if (!WriteInHalves(scratch, bytes, path, files.MidWrite) || !scratch.flush()) throw CannotWrite(scratch);
+    if (flush == Flush::AtOnce) files.FlushOpenFile(scratch);
     if (const QFileInfo old(path); old.isFile()) scratch.setPermissions(old.permissions());
     scratch.close();
     if (const Renamed renamed = RenameFile(scratch.fileName(), path); renamed != Renamed::Done) {
@@ -167,7 +165,7 @@ void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush
         kCanFlushLater && flush == Flush::Later && !QFileInfo::exists(resolved) ? flush : Flush::AtOnce;
     AllowReplacing(resolved);
     const FileHolder predecessor(resolved);
-    WriteBeside(resolved, bytes, flushing, MidWrite, [this](QFile& file) { FlushOpenFile(file); });
+    WriteBeside(*this, resolved, bytes, flushing);
   });
 }
 

@@ -130,7 +130,6 @@ class Files {
 
   // AppendLines without its own journal.
   void AppendInPlace(const QString& path, const QStringList& lines);
-
   void Change(const QString& path, const std::function<void(const QString& resolved)>& change);
 
   FolderIndex index_;
