@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <QDir>
+
 #include "app/month_choice.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -16,19 +18,51 @@ bool LooksLikeCallArchive(const QByteArray& bytes) {
          1;
 }
 
+QString RefusedJournalText(const JournalRefused& refused) {
+  using Why = JournalRefused::Why;
+  const QString journal = QDir::toNativeSeparators(refused.JournalPath);
+  const QString file = QDir::toNativeSeparators(refused.Path);
+  if (refused.Reason == Why::Unreadable || refused.Reason == Why::CannotPutBack) {
+    return " ATTENZIONE il programma si era chiuso durante una modifica dei file e non è riuscito a rimetterli a "
+           "posto.\r Registro della modifica: " +
+           journal + "\r File: " + file + "  (errore " + QString::number(refused.Number) +
+           (refused.Number == kDiskFull ? ": il disco è pieno" : "") +
+           ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
+           "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.";
+  }
+  const QString why = refused.Reason == Why::Damaged ? " Il registro è danneggiato."
+                      : refused.Reason == Why::Cut   ? " Il registro è troncato."
+                      : refused.Reason == Why::Outside
+                          ? " Il registro nomina un file fuori dalle cartelle del programma: " + file
+                          : " Manca la copia che il registro aveva tenuto del file: " + file;
+  return " ATTENZIONE il programma si era chiuso durante una modifica dei file, ma non può rimetterli a posto:\r " +
+         journal + "\r" + why +
+         "\r \r Non è stato rimesso a posto né cancellato alcun file.\r"
+         " Se hai una copia di sicurezza della cartella del programma, rimettila al suo posto.\r"
+         " Altrimenti sposta fuori dalla cartella il registro e le sue copie (i file nascosti che iniziano con " +
+         NameOf(refused.JournalPath).section('.', 0, 1) +
+         "-),\r riavvia e controlla i file dell'ultimo passo eseguito prima di ripeterlo.";
+}
+
 class StartUp {
  public:
-  StartUp(Platform& platform, Contest& contest)
+  StartUp(Platform& platform, Contest& contest, FolderLock& lock)
       : platform_(platform),
+        lock_(lock),
         files_(platform.Disk),
         operator_(platform.Operator),
         contest_(contest),
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    // Before anything is touched: a second copy would undo what the first one is in the middle of.
+    if (!AtLine(5, [&] { return lock_.Take(); })) EndWithProgramOpen();
     // Before anything is read: what a change left half done when the program died is put back.
-    files_.KeepJournalsIn(folders_.ProgramDir());
-    AtLine(5, [&] { PlayBackJournals(files_, folders_.ProgramDir()); });
+    files_.KeepJournalsIn(
+        folders_.ProgramDir(),
+        {{.Key = "deposit", .Root = folders_.DepositRoot(), .SubFolders = FolderTree::DepositDirPattern()}},
+        folders_.ReviewDir());
+    PlayBack();
     report_.Online = ReadConnectionState(platform_.Internet);
     report_.ProductName = AtLine(10, [&] { return CheckOperatingSystem(platform_); });
     report_.ExcelProcessFound = platform_.Computer.IsExcelRunning();
@@ -61,6 +95,28 @@ class StartUp {
                          .arg(error.Number)
                          .arg(error.Line));
     }
+  }
+
+  // A journal that cannot be played back stops every start, before any step can work on files that are half done.
+  void PlayBack() {
+    std::vector<SetAsideFile> setAside;
+    try {
+      setAside = AtLine(5, [&] { return PlayBackJournals(files_); });
+    } catch (const JournalRefused& refused) {
+      operator_.Tell(RefusedJournalText(refused), Icon::Critical);
+      throw ProgramEnd();
+    }
+    if (setAside.empty()) return;
+    QStringList moves;
+    for (const SetAsideFile& file : setAside) {
+      moves.append(QDir::toNativeSeparators(file.From) + "  ->  " + NameOf(file.To));
+    }
+    operator_.Tell(
+        " ATTENZIONE il programma si era chiuso durante una modifica dei file, che ora ha annullato.\r"
+        " Questi file non erano quelli che aveva scritto (forse li hai messi tu al loro posto):\r"
+        " non sono stati cancellati, ma spostati in '" +
+            NameOf(folders_.ReviewDir()) + "'.\r " + moves.join("\r ") + "\r Controllali e rimettili dove servono.",
+        Icon::Exclamation);
   }
 
   QStringList LinesOf(const QString& path, int line) {
@@ -131,6 +187,17 @@ class StartUp {
     throw ProgramEnd();
   }
 
+  [[noreturn]] void EndWithProgramOpen() {
+    operator_.Tell(" ATTENZIONE il programma è già aperto in questa cartella:\r " +
+                       QDir::toNativeSeparators(folders_.ProgramDir()) +
+                       "\r \r"
+                       " Due copie aperte nella stessa cartella rovinerebbero il lavoro.\r"
+                       " Usa la copia già aperta (cercala tra le finestre aperte), oppure chiudila e riavvia.\r"
+                       " Questa copia termina senza toccare alcun file.",
+                   Icon::Critical);
+    throw ProgramEnd();
+  }
+
   [[noreturn]] void EndWithFirstRunNotice() {
     operator_.Tell(
         " ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r"
@@ -175,6 +242,7 @@ class StartUp {
   }
 
   Platform& platform_;
+  FolderLock& lock_;
   Files& files_;
   Prompts& operator_;
   Contest& contest_;
@@ -184,6 +252,8 @@ class StartUp {
 
 }  // namespace
 
-StartUpReport RunStartUp(Platform& platform, Contest& contest) { return StartUp(platform, contest).Run(); }
+StartUpReport RunStartUp(Platform& platform, Contest& contest, FolderLock& lock) {
+  return StartUp(platform, contest, lock).Run();
+}
 
 }  // namespace lumbo::app

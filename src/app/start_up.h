@@ -5,6 +5,7 @@
 #include "app/environment.h"
 #include "app/version_check.h"
 #include "common/contest.h"
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 
 namespace lumbo::app {
@@ -29,8 +30,9 @@ struct StartUpReport {
   VersionNews News;
 };
 
-// Everything that happens before the first window. Throws ProgramEnd where the program must not go on.
-StartUpReport RunStartUp(Platform& platform, Contest& contest);
+// Everything that happens before the first window, beginning with the folder's lock, which the program then holds
+// until it ends. Throws ProgramEnd where the program must not go on.
+StartUpReport RunStartUp(Platform& platform, Contest& contest, FolderLock& lock);
 
 inline const QString kStartUpTag = QStringLiteral(" Form input  ");
 

@@ -1,16 +1,34 @@
 #include "common/failure.h"
 
+#include <QDir>
+
 #include "common/version.h"
 #include "platform/platform.h"
 
 namespace lumbo {
 
+// The number alone does not tell the operator that the disk is full, nor which file did not fit.
+QString DiskFullText(const RunError& error) {
+  if (error.Number != kDiskFull) return {};
+  return "\r Il disco è pieno" +
+         (error.Path.isEmpty() ? QString()
+                               : ": non è stato possibile scrivere " + QDir::toNativeSeparators(error.Path)) +
+         ".\r Libera spazio sul disco e ripeti l'operazione.";
+}
+
 QString UnexpectedErrorText(const RunError& error, const QString& tag, const QString& lineWords) {
-  return UnversionedErrorText(error, tag, lineWords) + ProgramVersionText;
+  return " errore imprevisto numero: " + QString::number(error.Number) + lineWords + QString::number(error.Line) + tag +
+         ProgramVersionText + DiskFullText(error);
 }
 
 QString UnversionedErrorText(const RunError& error, const QString& tag, const QString& lineWords) {
-  return " errore imprevisto numero: " + QString::number(error.Number) + lineWords + QString::number(error.Line) + tag;
+  return " errore imprevisto numero: " + QString::number(error.Number) + lineWords + QString::number(error.Line) + tag +
+         DiskFullText(error);
+}
+
+QString FailedFileText(const RunError& error) {
+  if (error.Path.isEmpty() || error.Number == kDiskFull) return {};
+  return "\r File : " + QDir::toNativeSeparators(error.Path);
 }
 
 bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action, const QString& lineWords) {

@@ -22,6 +22,13 @@ QString UnexpectedErrorText(const RunError& error, const QString& tag, const QSt
 // The same for the procedures that do not name the version.
 QString UnversionedErrorText(const RunError& error, const QString& tag, const QString& lineWords = kAtLineWords);
 
+// The lines that tell a full disk, and the file that did not fit; the empty text for any other failure. The
+// unexpected-error texts end with them.
+QString DiskFullText(const RunError& error);
+// "\r File : " and the file of the failure, so that the manager knows which one to look at; the empty text if the
+// failure names no file, or if the message's disk-full line has named it already.
+QString FailedFileText(const RunError& error);
+
 // Runs an action that reports its own failure, so that whoever called it can go on. Returns whether it succeeded.
 bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action,
              const QString& lineWords = kAtLineWords);

@@ -53,8 +53,10 @@ class FolderTree {
   QString RankingFile(Category category, const QString& month, RankingKind kind = RankingKind::General) const;
   QString ErrorReportFile(Category category, const QString& call, const QString& month) const;
 
-  // The annual deposit, which the months share.
+  // The annual deposit, which the months share: one folder a year in the root.
   QString DepositDir(const QString& year) const;
+  const QString& DepositRoot() const { return depositRoot_; }
+  static QString DepositDirPattern() { return QStringLiteral("F_T_8 * anno"); }
   QString AnnualCallLibraryFile(Category category, const QString& year) const;
 
   // The folders that start-up creates, parents first.

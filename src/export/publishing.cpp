@@ -1,8 +1,8 @@
 #include "export/publishing.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
+#include "common/failure.h"
 #include "common/text.h"
 #include "platform/workbook/xlsx.h"
 
@@ -39,11 +39,10 @@ void WritingFile(const QString& path, const std::function<void()>& write) {
   }
 }
 
-QString FailedFileText(const RunError& error, bool tellsWhatToDo) {
-  if (error.Path.isEmpty()) return {};
+QString FailedPublishedFileText(const RunError& error, bool tellsWhatToDo) {
   const bool mayBeOpen = tellsWhatToDo && (error.Number == kFileAccess || error.Number == kPermissionDenied);
-  return "\r File : " + QDir::toNativeSeparators(error.Path) +
-         (mayBeOpen ? "\r Forse è aperto in un altro programma: chiudilo e ripeti." : "");
+  const QString file = FailedFileText(error);
+  return file + (mayBeOpen && !file.isEmpty() ? "\r Forse è aperto in un altro programma: chiudilo e ripeti." : "");
 }
 
 QString TimeStampedWorkbook(const Platform& platform, const Contest& contest, const QString& stem) {

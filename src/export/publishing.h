@@ -27,7 +27,7 @@ QString ReadContestDate(Platform& platform, const Contest& contest, Category cat
 void WritingFile(const QString& path, const std::function<void()>& write);
 // The lines that name the file of a failure, and what to do if it may be open in another program, unless the message
 // says so already; the empty text if the failure names no file.
-QString FailedFileText(const RunError& error, bool tellsWhatToDo = true);
+QString FailedPublishedFileText(const RunError& error, bool tellsWhatToDo = true);
 
 // A workbook of the program folder named after the time of day: "Non_salvato_14_05_33.xlsx".
 QString TimeStampedWorkbook(const Platform& platform, const Contest& contest, const QString& stem);

@@ -12,7 +12,7 @@ namespace lumbo::logs::error_report {
 inline constexpr qsizetype kHeaderLines = 6;
 inline const QString kClosingLine = ' ' + QString(42, '-') + ' ' + QString(33, '-');
 
-// The header that the reading of a log writes.
+// The header that the insertion of a log writes.
 QStringList Header(const Station& station, const QString& month);
 
 // The small differences between the headers that the decisions write.

@@ -1,7 +1,9 @@
 #include "logs/insertion.h"
 
+#include "common/call.h"
 #include "common/failure.h"
 #include "common/ranking_row.h"
+#include "logs/error_report.h"
 #include "logs/reading/messages.h"
 #include "logs/stored_log.h"
 #include "platform/transaction.h"
@@ -25,8 +27,9 @@ QStringList LinesFor(const Station& owner, const Items& items, Format format) {
 bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library, const Reading& log) {
   const Station& owner = log.Owner;
   const QsoBlock& block = log.Block;
-  // Against a crash only: the stores grow in place, and waiting for the disk for each log would double the step.
-  Transaction change(files, Transaction::Guard::AgainstCrash);
+  // The journal reaches the disk before the stores grow, and the stores and the ranking before the journal goes, so
+  // that a power cut leaves the log either inserted or still in the inbox.
+  Transaction change(files);
   const auto append = [&](int line, const QString& path, const QStringList& lines) {
     AtLine(line, [&] { change.AppendLines(path, lines); });
   };
@@ -37,18 +40,37 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   const QStringList libraryLines = LinesFor(owner, block.Qsos, qso_library::Line);
   const QString ranking = contest.RankingFile(owner.Band);
   const QString annualCalls = contest.Folders.AnnualCallLibraryFile(owner.Band, contest.ContestYear);
+  const QString report = contest.ErrorReportFile(owner.Band, owner.Call);
+  const QString team = JoinPath(contest.Folders.CategoryDir(owner.Band), Info(owner.Band).Code + "-Contest Team.txt");
+  const bool hasTeam = owner.Band == Category::Eu2;
   // Last, so that the log leaves the inbox only when all the rest is written.
   const QString target =
       AtLine(8000, [&] { return PlaceForStoredLog(files, contest.Folders, owner, log.LogFileName); });
   const bool moves = files.Resolve(target) != files.Resolve(log.Path);
   // One entry of the journal for all of them.
   AtLine(kOperatingTimeLine, [&] {
-    change.Prepare({store(Store::OperatingTime), store(Store::QsoSelection), store(Store::QsoSum),
-                    store(Store::QsoLibrary), store(Store::TotalLibrary), ranking, store(Store::ModeCount), annualCalls,
-                    store(Store::DxStatistics), store(Store::Entrants)},
-                   moves ? log.Path : QString(), moves ? target : QString());
+    QStringList appended{report,
+                         store(Store::OperatingTime),
+                         store(Store::QsoSelection),
+                         store(Store::QsoSum),
+                         store(Store::QsoLibrary),
+                         store(Store::TotalLibrary),
+                         ranking,
+                         store(Store::ModeCount),
+                         annualCalls,
+                         store(Store::DxStatistics),
+                         store(Store::Entrants)};
+    if (hasTeam) appended.append(team);
+    change.Prepare(appended, moves ? log.Path : QString(), moves ? target : QString());
   });
   append(kOperatingTimeLine, store(Store::OperatingTime), {});
+  // What the reading of the log found, which the check of the log reads.
+  append(160, report, error_report::Header(owner, contest.ContestMonth));
+  if (hasTeam) {
+    append(160, team,
+           {Fit(owner.Call, kLongestCall) + " altri OP. :" + log.Header.Value(edi::Key::MOpe1) + ' ' +
+            log.Header.Value(edi::Key::MOpe2)});
+  }
   append(160, store(Store::QsoSelection), LinesFor(owner, records, qso_selection::Line));
   append(160, store(Store::QsoSum), LinesFor(owner, records, qso_sum::Line));
   append(112, store(Store::QsoLibrary), libraryLines);

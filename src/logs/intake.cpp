@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "common/call.h"
-#include "logs/error_report.h"
 #include "logs/insertion.h"
 #include "logs/reading/contest_day.h"
 #include "logs/reading/header_checks.h"
@@ -106,26 +105,17 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
   }
 }
 
+// The error report and the team's line are written by the insertion, with the rest of the log, so that a failure or a
+// crash that leaves the log to be read again does not write them twice.
 void Intake::WriteNotes(Reading& log) {
+  if (log.Block.Stopped != QsoBlock::Fault::NoMode) return;
   const Station& owner = log.Owner;
-  const QString call = Fit(owner.Call, kLongestCall);
   const QString namesBegin = JoinPath(contest_.Folders.CategoryDir(owner.Band), Info(owner.Band).Code);
   try {
-    if (log.Block.Stopped == QsoBlock::Fault::NoMode) {
-      platform_.Disk.AppendLines(namesBegin + " control_log.txt", {call + " log privo del modo di emissione"});
-    }
-    if (log.Judgement.Result == Outcome::Accepted) {  // a refused log leaves no report behind
-      platform_.Disk.AppendLines(contest_.ErrorReportFile(owner.Band, owner.Call),
-                                 error_report::Header(owner, contest_.ContestMonth));
-    }
+    platform_.Disk.AppendLines(namesBegin + " control_log.txt",
+                               {Fit(owner.Call, kLongestCall) + " log privo del modo di emissione"});
   } catch (const RunError& error) {
     log.Judgement = FailOn(error, Stop({messages::QsoBlockFailed()}));
-    return;
-  }
-  if (log.Stage == Reached::FinalChecks && owner.Band == Category::Eu2) {
-    platform_.Disk.AppendLines(
-        namesBegin + "-Contest Team.txt",
-        {call + " altri OP. :" + log.Header.Value(edi::Key::MOpe1) + ' ' + log.Header.Value(edi::Key::MOpe2)});
   }
 }
 

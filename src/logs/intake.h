@@ -15,9 +15,9 @@ class Intake {
   // Nothing depends on the inbox's ".ED2" and ".ED3" files, but they would keep it from counting as empty.
   void RemoveWorkFiles();
 
-  // Reads and judges a log, and writes what its reading leaves behind, such as the error report. It may ask for the
-  // contest day, and tell of the logs that a corrected day sends back, but the verdict waits: the panel is to show the
-  // log first.
+  // Reads and judges a log, and writes what its reading leaves behind, such as a note of a log without modes. It may
+  // ask for the contest day, and tell of the logs that a corrected day sends back, but the verdict waits: the panel is
+  // to show the log first.
   Reading Read(const QString& path);
   // Tells the operator the verdict, and moves a refused or duplicate log away.
   void Settle(Reading& log);

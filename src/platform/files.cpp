@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QStorageInfo>
 
@@ -18,7 +17,14 @@
 
 namespace lumbo {
 
-QString ScratchPath(const QString& path) { return JoinPath(FolderOf(path), '.' + NameOf(path) + '~'); }
+QString ScratchPath(const QString& path) {
+  return JoinPath(FolderOf(path), kScratchStart + NameOf(path) + kScratchEnd);
+}
+
+bool IsScratchName(const QString& name) {
+  return name.startsWith(kScratchStart) && name.endsWith(kScratchEnd) &&
+         name.size() > kScratchStart.size() + kScratchEnd.size();
+}
 
 namespace {
 
@@ -58,15 +64,26 @@ bool WriteInHalves(QFileDevice& file, const QByteArray& bytes, const QString& pa
   return file.write(bytes.sliced(half)) == bytes.size() - half;
 }
 
-// Like QSaveFile, it lets the name appear only when the file is complete.
-void CreateWithoutWaiting(const QString& path, const QByteArray& bytes,
-                          const std::function<bool(QFileDevice&, const QByteArray&)>& write) {
-  QFile file(ScratchPath(path));
-  Open(file, QIODevice::WriteOnly);
-  if (write(file, bytes) && file.flush() && file.rename(path)) return;
-  const int number = CannotWrite(file).Number;
-  file.remove();
-  throw RunError(number, path);
+// Writes the bytes beside the file and then gives them its name in one step, so that the name never leads to a file
+// cut short, and a failure leaves the file as it was. Unless the disk is to be waited for later, it has the bytes
+// before the name changes. A failure names the file, not the scratch beside it.
+void WriteBeside(Files& files, const QString& path, const QByteArray& bytes, Flush flush) {
+  if (QFileInfo(path).isDir()) throw RunError(kFileAccess, path);
+  QFile scratch(ScratchPath(path));
+  try {
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw CannotOpen(path, QIODevice::WriteOnly);
+    if (!WriteInHalves(scratch, bytes, path, files.MidWrite) || !scratch.flush()) throw CannotWrite(scratch);
+    if (flush == Flush::AtOnce) files.FlushOpenFile(scratch);
+    if (const QFileInfo old(path); old.isFile()) scratch.setPermissions(old.permissions());
+    scratch.close();
+    if (const Renamed renamed = RenameFile(scratch.fileName(), path); renamed != Renamed::Done) {
+      throw CannotOpen(path, QIODevice::WriteOnly);
+    }
+  } catch (const RunError& error) {
+    scratch.close();
+    scratch.remove();
+    throw RunError(error.Number, path);
+  }
 }
 
 bool EndsInOpenLine(QFile& file) {
@@ -143,17 +160,12 @@ std::optional<QStringList> Files::ReadLinesIfPresent(const QString& path) {
 
 void Files::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   Change(path, [&](const QString& resolved) {
-    const auto write = [&](QFileDevice& file, const QByteArray& whole) {
-      return WriteInHalves(file, whole, resolved, MidWrite);
-    };
-    if (kCanFlushLater && flush == Flush::Later && !QFileInfo::exists(resolved)) {
-      return CreateWithoutWaiting(resolved, bytes, write);
-    }
+    // A file that is replaced waits for the disk: its predecessor is never put at risk.
+    const Flush flushing =
+        kCanFlushLater && flush == Flush::Later && !QFileInfo::exists(resolved) ? flush : Flush::AtOnce;
     AllowReplacing(resolved);
     const FileHolder predecessor(resolved);
-    QSaveFile file(resolved);
-    Open(file, QIODevice::WriteOnly);
-    if (!write(file, bytes) || !file.flush() || !file.commit()) throw CannotWrite(file);
+    WriteBeside(*this, resolved, bytes, flushing);
   });
 }
 
@@ -170,28 +182,41 @@ void Files::Move(const QString& from, const QString& to) {
     AllowReplacing(target);
     const FileHolder predecessor(target);
     // Unlike QFile::rename, this replaces the target in one step.
-    std::error_code failure;
-    std::filesystem::rename(QFileInfo(source).filesystemFilePath(), QFileInfo(target).filesystemFilePath(), failure);
-    if (failure == std::errc::cross_device_link) {
+    const Renamed renamed = RenameFile(source, target);
+    if (renamed == Renamed::OtherDrive) {
       Copy(source, target);
       Remove(source);
-    } else if (failure) {
+    } else if (renamed == Renamed::Failed) {
       throw CannotOpen(target, QIODevice::WriteOnly);
     }
   });
   index_.DidChange(source);
 }
 
-void Files::FlushToDisk(const QStringList& paths) {
+void Files::FlushToDisk(const QStringList& paths, const QStringList& folders) {
   QMap<QString, QStringList> namesByFolder;
+  for (const QString& folder : folders) namesByFolder.insert(Resolve(folder), {});
   for (const QString& path : paths) {
     const QString resolved = Resolve(path);
     namesByFolder[FolderOf(resolved)].append(NameOf(resolved));
   }
-  for (const QString& folder : namesByFolder.keys()) {
-    if (BeforeChange) BeforeChange(folder);
-    FlushFolder(folder, namesByFolder.value(folder));
+  for (auto folder = namesByFolder.cbegin(); folder != namesByFolder.cend(); ++folder) {
+    if (BeforeChange && !folder->isEmpty()) BeforeChange(folder.key());
+    FlushFolder(folder.key(), folder.value());
   }
+}
+
+void Files::FlushOpenFile(QFile& file) {
+  FlushFile(file);
+  if (Flushed) Flushed({file.fileName()}, {});
+}
+
+void Files::FlushFolder(const QString& folder, const QStringList& names) {
+  lumbo::FlushFolder(folder, names);
+  if (!Flushed) return;
+  QStringList paths;
+  for (const QString& name : names) paths.append(JoinPath(folder, name));
+  Flushed(paths, folder);
 }
 
 void Files::AppendLines(const QString& path, const QStringList& lines) {

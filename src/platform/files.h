@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/folder_index.h"
 #include "platform/path.h"
@@ -26,8 +28,23 @@ struct FileStamp {
 // must end, and holds for new files only: a file's predecessor is never put at risk.
 enum class Flush { AtOnce, Later };
 
-// Where a new file written with Flush::Later lies until it is complete.
+// Where a whole file lies while it is written, beside its place. No one else names a file so, and a scratch file that
+// a program cut short leaves behind is removed at the next start.
+inline const QString kScratchStart = QStringLiteral(".lumbo-");
+inline const QString kScratchEnd = QStringLiteral("~");
 QString ScratchPath(const QString& path);
+bool IsScratchName(const QString& name);
+
+struct SetAsideFile;
+
+// A folder besides the program's own whose files transactions change: the files in those of its sub-folders whose names
+// match the pattern. A journal names such a file from the folder, under the key, so that it finds the folder wherever
+// it is now.
+struct ServedFolder {
+  QString Key;
+  QString Root;
+  QString SubFolders;
+};
 
 // Every file operation of the program. Names and patterns match without regard to case. A failure throws RunError and
 // leaves the file as it was. To change several files together, see Transaction.
@@ -58,9 +75,14 @@ class Files {
   // Moving a file onto itself does nothing.
   void Move(const QString& from, const QString& to);
 
-  // Returns once the disk has these files, which were written with Flush::Later. It counts as a change to each of
-  // their folders.
-  void FlushToDisk(const QStringList& paths);
+  // Returns once the disk has these files, under their names, and the names of these folders. It counts as a change
+  // to each of the folders of the files.
+  void FlushToDisk(const QStringList& paths, const QStringList& folders = {});
+
+  // Every wait for the disk comes here. The first returns once the disk has what was written to the open file, the
+  // second once it has the names of the folder, and these files of it.
+  void FlushOpenFile(QFile& file);
+  void FlushFolder(const QString& folder, const QStringList& names);
 
   // Creates a missing file, and first ends a last line that a hand edit left open. If the program dies in the middle,
   // the next start takes the half-written lines out again.
@@ -76,9 +98,18 @@ class Files {
   void SetReadOnly(const QString& path);
   bool IsReadOnly(const QString& path);
 
-  // Where transactions write their journals. Unless it is set, each writes beside the first file that it changes.
-  void KeepJournalsIn(const QString& folder) { journals_ = folder; }
+  // Where transactions write their journals, and whose files they change, with the other folders that they serve, and
+  // where playback sets aside a file that the operator put in the place of one that an unfinished change made. Unless
+  // it is set, each writes beside the first file that it changes, serves that folder, and sets aside there.
+  void KeepJournalsIn(const QString& folder, const std::vector<ServedFolder>& others = {},
+                      const QString& setAside = {}) {
+    journals_ = folder;
+    served_ = others;
+    setAside_ = setAside;
+  }
   const QString& JournalFolder() const { return journals_; }
+  const std::vector<ServedFolder>& OtherServedFolders() const { return served_; }
+  const QString& SetAsideFolder() const { return setAside_; }
 
   // Called with the path before every change. Tests watch the changes here, and throw to make one fail.
   std::function<void(const QString& path)> BeforeChange;
@@ -88,11 +119,14 @@ class Files {
   // Called with the path before each change that a transaction makes to its journal or to the former bytes that it
   // keeps, so that tests can stop the program there too.
   std::function<void(const QString& path)> BeforeJournalChange;
+  // Called once the disk has the bytes of these files and, unless it is empty, the names of the folder, so that tests
+  // can model a power cut, after which only that is left.
+  std::function<void(const QStringList& files, const QString& folder)> Flushed;
 
  private:
   friend class Transaction;
   friend void PutBackUnplayed(Files& files);
-  friend void PlayBackJournals(Files& files, const QString& folder);
+  friend std::vector<SetAsideFile> PlayBackJournals(Files& files);
 
   // AppendLines without its own journal.
   void AppendInPlace(const QString& path, const QStringList& lines);
@@ -101,6 +135,8 @@ class Files {
   FolderIndex index_;
   QHash<QString, qint64> ownChanges_;
   QString journals_;
+  std::vector<ServedFolder> served_;
+  QString setAside_;
   int journalsBegun_ = 0;  // so that a later journal has a higher number
   QStringList unplayed_;   // journals of changes that could not be put back, the last last
   bool playingBack_ = false;

@@ -2,7 +2,74 @@
 
 #include <QFile>
 
-#ifdef Q_OS_LINUX
+#include "platform/path.h"
+#include "platform/run_error.h"
+
+#ifdef Q_OS_WIN
+
+#include <io.h>
+#include <windows.h>
+
+namespace lumbo {
+namespace {
+
+const wchar_t* Native(const QString& path) { return reinterpret_cast<const wchar_t*>(path.utf16()); }
+
+RunError FlushFailure(DWORD failure, const QString& path) {
+  return RunError(failure == ERROR_DISK_FULL || failure == ERROR_HANDLE_DISK_FULL ? kDiskFull : kFileAccess, path);
+}
+
+// FlushFileBuffers wants a handle that may write; a folder is opened as one with the backup flag.
+void FlushPath(const QString& path, bool isFolder) {
+  const HANDLE handle = CreateFileW(Native(QString(path).replace('/', '\\')), GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    isFolder ? FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    // NTFS writes a folder's names through its own log, and not every drive lets one ask. A read-only file was
+    // flushed when it was written: it cannot be opened to write.
+    const DWORD failure = GetLastError();
+    if (isFolder || failure == ERROR_ACCESS_DENIED) return;
+    throw FlushFailure(failure, path);
+  }
+  const bool flushed = FlushFileBuffers(handle) != 0;
+  const DWORD failure = flushed ? 0 : GetLastError();
+  CloseHandle(handle);
+  if (!flushed && !isFolder) throw FlushFailure(failure, path);
+}
+
+}  // namespace
+
+void FlushFolder(const QString& folder, const QStringList& names) {
+  for (const QString& name : names) FlushPath(JoinPath(folder, name), false);
+  FlushPath(folder, true);
+}
+
+void FlushFile(QFile& file) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+  if (handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0) return;
+  throw FlushFailure(GetLastError(), file.fileName());
+}
+
+// Flushing a whole volume is for administrators: each file was flushed as it was written.
+void FlushDrive(const QString& folder) { FlushPath(folder, true); }
+
+Renamed RenameFile(const QString& from, const QString& to) {
+  if (MoveFileExW(Native(QString(from).replace('/', '\\')), Native(QString(to).replace('/', '\\')),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    return Renamed::Done;
+  }
+  return GetLastError() == ERROR_NOT_SAME_DEVICE ? Renamed::OtherDrive : Renamed::Failed;
+}
+
+bool RemoveFile(const QString& path) { return QFile::remove(path); }
+
+FileHolder::FileHolder(const QString& /*path*/) {}
+
+FileHolder::~FileHolder() = default;
+
+}  // namespace lumbo
+
+#else
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,15 +77,18 @@
 #include <QThreadPool>
 
 #include <cerrno>
-
-#include "platform/path.h"
-#include "platform/run_error.h"
+#include <cstdio>
 
 namespace lumbo {
 namespace {
 
-// Flushing the whole file system is far quicker for a large batch, but it also waits for what other programs wrote.
-constexpr qsizetype kLargeBatch = 100;
+// Flushing the whole file system is quicker for more than a handful of files, but it also waits for what other
+// programs wrote.
+constexpr qsizetype kLargeBatch = 8;
+
+RunError FlushFailure(int failure, const QString& path) {
+  return RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);
+}
 
 void FlushWith(int (*flush)(int), const QString& path) {
   const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -26,8 +96,15 @@ void FlushWith(int (*flush)(int), const QString& path) {
   const int failure = flush(handle) == 0 ? 0 : errno;
   ::close(handle);
   if (failure == 0 || failure == EINVAL) return;  // some network drives have nothing to flush, and say so
-  throw RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);
+  throw FlushFailure(failure, path);
 }
+
+#ifdef Q_OS_LINUX
+int FlushWholeDrive(int handle) { return ::syncfs(handle); }
+#else
+// Elsewhere fsync of the folder is the most that one call can ask; the files were flushed as they were written.
+int FlushWholeDrive(int handle) { return ::fsync(handle); }
+#endif
 
 // A thread of its own: Qt's shared pool also paints the parts of large pictures, which must not wait behind a file.
 QThreadPool& Releaser() {
@@ -41,14 +118,22 @@ QThreadPool& Releaser() {
 }  // namespace
 
 void FlushFolder(const QString& folder, const QStringList& names) {
-  if (names.size() >= kLargeBatch) return FlushWith(::syncfs, folder);
+  if (names.size() >= kLargeBatch) return FlushDrive(folder);
   for (const QString& name : names) FlushWith(::fsync, JoinPath(folder, name));
   FlushWith(::fsync, folder);
 }
 
 void FlushFile(QFile& file) {
   if (::fdatasync(file.handle()) == 0 || errno == EINVAL) return;
-  throw RunError(errno == ENOSPC || errno == EDQUOT ? kDiskFull : kFileAccess, file.fileName());
+  throw FlushFailure(errno, file.fileName());
+}
+
+void FlushDrive(const QString& folder) { FlushWith(FlushWholeDrive, folder); }
+
+// The name of a folder reaches the disk when the folder is flushed; see FlushFolder.
+Renamed RenameFile(const QString& from, const QString& to) {
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return Renamed::Done;
+  return errno == EXDEV ? Renamed::OtherDrive : Renamed::Failed;
 }
 
 bool RemoveFile(const QString& path) {
@@ -56,8 +141,12 @@ bool RemoveFile(const QString& path) {
   return QFile::remove(path);
 }
 
+#ifdef Q_OS_LINUX
 FileHolder::FileHolder(const QString& path)
     : handle_(::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)) {}
+#else
+FileHolder::FileHolder(const QString& /*path*/) {}
+#endif
 
 FileHolder::~FileHolder() {
   if (handle_ < 0) return;
@@ -65,17 +154,5 @@ FileHolder::~FileHolder() {
 }
 
 }  // namespace lumbo
-
-#else
-
-void lumbo::FlushFolder(const QString& /*folder*/, const QStringList& /*names*/) {}
-
-void lumbo::FlushFile(QFile& /*file*/) {}
-
-bool lumbo::RemoveFile(const QString& path) { return QFile::remove(path); }
-
-lumbo::FileHolder::FileHolder(const QString& /*path*/) {}
-
-lumbo::FileHolder::~FileHolder() = default;
 
 #endif

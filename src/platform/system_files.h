@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
-// What Files needs of the system beyond Qt, so that a batch of logs does not wait for the disk a thousand times.
+// What Files needs of the system beyond Qt: waiting for the disk, and replacing a name in one step. Each system has
+// its own calls, so that a file that the program says is on the disk is there after a power cut.
 namespace lumbo {
 
 // Whether this system can flush files after they have been closed. Elsewhere each is flushed as it is written.
@@ -18,6 +19,15 @@ void FlushFolder(const QString& folder, const QStringList& names);
 
 // Returns once the disk has the bytes written to the open file. Throws RunError.
 void FlushFile(QFile& file);
+
+// Returns once the disk has every change that the program made to the drive of the folder: one wait for many files,
+// which may also wait for what other programs wrote there. Throws RunError.
+void FlushDrive(const QString& folder);
+
+enum class Renamed { Done, OtherDrive, Failed };
+// Gives the file the other name in one step, replacing a file that had it, and returns once the disk has the change
+// where the system can say so.
+Renamed RenameFile(const QString& from, const QString& to);
 
 // Whether the file has gone. Its space may be freed a moment later.
 bool RemoveFile(const QString& path);

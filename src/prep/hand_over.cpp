@@ -35,7 +35,7 @@ QByteArray WithSection(QStringList lines, const QString& section) {
 void ReportFailure(Prompts& prompts, const RunError& error) {
   if (error.Line == kCopying) {
     prompts.Tell(" errore imprevisto riga 35  il programma verrà terminato. prendi nota del numero :" +
-                 QString::number(error.Number) + FailedFileText(error));
+                 QString::number(error.Number) + DiskFullText(error) + FailedFileText(error));
     throw ProgramEnd();
   }
   if (error.Line == kTestingTarget && error.Number == kPathNotFound) {

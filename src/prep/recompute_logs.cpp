@@ -1,6 +1,7 @@
 #include "prep/recompute_logs.h"
 
 #include "common/edi.h"
+#include "common/failure.h"
 #include "common/version.h"
 #include "platform/text_encoding.h"
 #include "platform/transaction.h"
@@ -112,7 +113,7 @@ RecomputeReport RecomputeLogs(Platform& platform, const FolderTree& folders, con
     return RecomputeAll(platform, folders, names, progress);
   } catch (const RunError& error) {
     platform.Operator.Tell(FailureText(error) + " Modulo ricalcolo log   Contatta l' autore del software_" +
-                           ProgramVersionText + FailedFileText(error));
+                           ProgramVersionText + DiskFullText(error) + FailedFileText(error));
     return {};
   }
 }

@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QTemporaryDir>
 
 #include "app/environment.h"
 #include "common/ui/controls.h"
@@ -59,6 +61,67 @@ TEST(StartUpRefusals, EachEndsTheProgramAfterItsMessage) {
   ScriptedPrompts prompts;
   for (const char* root : {"/", "C:/", "A:/"}) EXPECT_THROW(app::RefuseDriveRoot(prompts, root), ProgramEnd);
   EXPECT_NO_THROW(app::RefuseDriveRoot(prompts, "L:/"));
+}
+
+TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
+  const QTemporaryDir root;
+  Desk first(Desk::InFolder{root.path()});
+  first.WriteLines("01 Log da RICALCOLARE/144_Q1AAA.edi", {"[REG1TEST;1]"});
+  first.Start();
+  first.Click("restore_1KM");
+  const auto before = first.Snapshot();
+
+  Desk second(Desk::InFolder{root.path()});
+  second.Launch();
+  EXPECT_THAT(second.TakeMessages(), ElementsAre(HasText("il programma è già aperto in questa cartella")));
+  EXPECT_TRUE(second.HasEnded());
+  EXPECT_EQ(second.Snapshot(), before);
+  EXPECT_THAT(first.Windows(), Contains("FT8_14_restore_1km"));
+
+  // Whatever way the first ended, its lock is taken.
+  first.Stop();
+  second.Launch();
+  EXPECT_FALSE(second.HasEnded());
+  EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
+}
+
+TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
+  const std::initializer_list<std::pair<QByteArray, const char*>> cases{
+      {"lumbo journal 2\nc\t:x\t\t0\t\t0000000000000000\n" + QByteArray(100, '\0'), "danneggiato"},
+      {"lumbo journal 2\n", "troncato"}};
+  for (const auto& [journal, damage] : cases) {
+    Desk desk;
+    desk.WriteBytes(".lumbo-7.journal", journal);
+    const auto before = desk.Snapshot();
+    desk.Launch();
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(desk.Path(".lumbo-7.journal")), HasText(damage),
+                                                       HasText("Non è stato rimesso a posto né cancellato"))));
+    EXPECT_TRUE(desk.HasEnded());
+    EXPECT_EQ(desk.Snapshot(), before);
+  }
+}
+
+TEST(StartUpPlayback, AFileThatCannotBePutBackIsNamedAndEndsTheProgram) {
+  Desk desk;
+  const QByteArray entry = "r\t:Velbo_FT8/2EU/2EU partecipanti.par\t1\t0\t";
+  desk.WriteBytes(".lumbo-7.journal", "lumbo journal 2\n" + entry + '\t' +
+                                          QCryptographicHash::hash(entry, QCryptographicHash::Sha256).toHex().left(16) +
+                                          '\n' + QByteArray(100, '\0'));
+  desk.WriteBytes(".lumbo-7-1", "Q1AAA\r\n");
+  desk.Block("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(desk.Path(".lumbo-7.journal")),
+                                HasText(desk.Path("Velbo_FT8/2EU/2EU partecipanti.par") + "  (errore 75)"),
+                                HasText("nessun passo può essere eseguito"))));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_TRUE(desk.Exists(".lumbo-7.journal") && desk.Exists(".lumbo-7-1"));
+  // Once the file can be put back, the next start does so.
+  desk.Unblock("Velbo_FT8/2EU/2EU partecipanti.par");
+  desk.Launch();
+  EXPECT_FALSE(desk.HasEnded());
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU partecipanti.par"), ElementsAre("Q1AAA"));
+  EXPECT_FALSE(desk.Exists(".lumbo-7.journal") || desk.Exists(".lumbo-7-1"));
 }
 
 TEST_F(StartUp, WarningsDoNotStopIt) {

@@ -180,8 +180,12 @@ TEST_F(LogCheck, AQsoWithOneselfIsAnErrorEvenAfterAFailedWrite) {
   Open({{"Q1AAA", {{"Q1AAA", "JN45MM", 1}}}});
   desk.FailWritesTo(".err");
   Begin();
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText(" Il call Q1AAA è uguale al dichiarante. "),
-                                               " errore imprevisto numero: 61 in : 161 err_call   0.4.4"));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText(" Il call Q1AAA è uguale al dichiarante. "),
+                          " errore imprevisto numero: 61 in : 161 err_call   0.4.4\r Il disco è pieno: non è stato "
+                          "possibile scrivere " +
+                              desk.Path("Velbo_FT8/2EU/2EU-Q1AAA Lista errori MARZO 2024.err") +
+                              ".\r Libera spazio sul disco e ripeti l'operazione."));
   desk.FailWritesTo("");
   Decide("conferma_errore", {""});
   EXPECT_EQ(desk.LastMessage(), " Scrivi il locatore esatto o conferma locatore");
@@ -396,6 +400,19 @@ TEST_F(LogCheck, ACheckedLogKeepsItsReportUnlessItIsCheckedAgain) {
   desk.Click("exit");
   EXPECT_THAT(Records(), ElementsAre(report::kClosingLine));
   EXPECT_EQ(Saved(), "0 0 15793 0.0 0");
+}
+
+// Its time check adds a line to the operating times, which must go with the rest.
+TEST_F(LogCheck, ARecheckLeftUnsavedPutsBackTheOperatingTimeThatItAdded) {
+  Check({{"Q1AAA", {{"Q2BBB", "JN56MM", 14448, "1800"}}}, {"Q2BBB", {{"Q1AAA", "JN45MM", 1, "1805"}}, "JN55MM"}});
+  AnswerFindings(desk, [](const Finding&) { return true; });
+  const auto checked = desk.Snapshot();
+  desk.Operator.Answers = {Answer::Yes};
+  Begin();
+  EXPECT_THAT(desk.ReadLines(StoreFile(Store::OperatingTime)), SizeIs(2));
+  desk.Click("exit");
+  EXPECT_TRUE(desk.Snapshot() == checked);
+  EXPECT_THAT(desk.ReadLines(StoreFile(Store::OperatingTime)), ElementsAre(HasText("Q1AAA")));
 }
 
 TEST_F(LogCheck, AStageThatFailsLeavesTheRowUnchecked) {

@@ -185,8 +185,8 @@ TEST_F(AnnualExport, FailureIsReportedAndLeavesThePublishedFilesAsTheyWere) {
   for (const Case& failure :
        {Case{".pdf", false, kDiskFull,
              "61 nella linea : 296 101 excel   1k3 mhz Contatta l' autore del software_0.4.4"
-             "\r File : " +
-                 inFolder + ".pdf"},
+             "\r Il disco è pieno: non è stato possibile scrivere " +
+                 inFolder + ".pdf."},
         Case{".pdf", true, kPermissionDenied,
              "Accesso negato al file. (forse è aperto da altro prog.)\r File : " + inProgramFolder + ".pdf"},
         Case{".xlsx", false, kOutOfRange, "errore numero 9  riga 5005"},

@@ -268,8 +268,10 @@ TEST_F(MonthlyExport, EveryFailedWriteIsReportedAndLeavesThePublishedFilesAsThey
     const QStringList said = Export();
     desk.Disk.BeforeChange = nullptr;
     if (failing > kWrites) break;
-    EXPECT_THAT(said, ElementsAre(AllOf(HasText(" errore numero: 61 "), HasText("\r File : " + desk.Path(""))),
-                                  HasText("file non terminato"), HasText(" 10101 excel    ver_0.4.4")));
+    EXPECT_THAT(said,
+                ElementsAre(AllOf(HasText(" errore numero: 61 "),
+                                  HasText("\r Il disco è pieno: non è stato possibile scrivere " + desk.Path(""))),
+                            HasText("file non terminato"), HasText(" 10101 excel    ver_0.4.4")));
     EXPECT_FALSE(desk.IsEnabled("Carica_classifica"));
     EXPECT_TRUE(Published() == before) << "write " << failing;
   }

@@ -233,14 +233,17 @@ TEST_F(Insertion, ARefusalNamesTheLogAndLetsTheNextOneIn) {
 TEST_F(Insertion, ALogStaysWhenItsReadingCannotWrite) {
   PutLogsOf({"Q1AAA"});
   desk.Start();
+  // The report and the team's line go in with the log: a full disk leaves neither behind, and names the file.
   for (const char* file : {".err", "Team"}) {
     desk.FailWritesTo(file);
     desk.Click("caricaedi");
-    // The failure names the log, and the file that could not be written.
     EXPECT_THAT(desk.TakeMessages(),
-                ElementsAre(testing::AllOf(HasText(" Log : 2EU_Q1AAA.edi\r"), HasText("ha dei problemi"),
-                                           HasText(" errore 61 con il file "), HasText(file))));
+                ElementsAre(AllOf(HasText(" errore imprevisto numero: 61 in : 160 Marca_file3"),
+                                  HasText("Il disco è pieno: non è stato possibile scrivere"), HasText(file))));
+    EXPECT_THAT(desk.List(k2EU, "*.*"), ElementsAre("2EU data contest.dat", "mese.dat"));
+    EXPECT_THAT(desk.List(kInbox), SizeIs(1));
   }
+  desk.FailWritesTo("");
   Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(40, "240101"));
   desk.FailWritesTo("-_-");
   desk.Click("caricaedi");

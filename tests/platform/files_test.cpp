@@ -87,6 +87,19 @@ TEST_F(FileLayer, FailuresCarryTheirNumbers) {
   EXPECT_FALSE(files.ReadLinesIfPresent(At("none/file")));
 }
 
+// The scratch file beside the file is the program's business: a failure names the file.
+TEST_F(FileLayer, AFailedWriteNamesTheFileAndNotItsScratch) {
+  files.MakeFolder(At(".lumbo-log.edi~"));
+  for (const Flush flush : {Flush::AtOnce, Flush::Later}) {
+    try {
+      files.WriteBytes(At("log.edi"), "log", flush);
+      ADD_FAILURE() << "written";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Path, At("log.edi"));
+    }
+  }
+}
+
 TEST_F(FileLayer, AWriteFlushedLaterLeavesJustItsFile) {
   for (const char* bytes : {"new", "replaced"}) {
     files.WriteBytes(At("log"), bytes, Flush::Later);
@@ -100,11 +113,13 @@ TEST_F(FileLayer, ABatchOfAnySizeIsFlushedOnceAtItsCommit) {
   for (const int count : {2, 150}) {
     Transaction batch(files);
     for (int number = 0; number < count; ++number) batch.WriteBytes(At(QString::number(number)), "log", Flush::Later);
-    QStringList flushed;
-    files.BeforeChange = [&](const QString& path) { flushed.append(path); };
+    std::vector<qsizetype> batches;
+    files.Flushed = [&](const QStringList& paths, const QString& names) {
+      if (!names.isEmpty() && !paths.isEmpty()) batches.push_back(paths.size());
+    };
     batch.Commit();
-    files.BeforeChange = nullptr;
-    EXPECT_THAT(flushed, ElementsAre(folder.path()));
+    files.Flushed = nullptr;
+    EXPECT_THAT(batches, ElementsAre(count));
   }
 }
 
@@ -136,12 +151,13 @@ TEST_F(FileLayer, TransactionPutsEverythingBackUnlessCommitted) {
   // The program dies in the middle: no destructor runs, and the next start plays the journal back.
   // Their memory stays in reach, as a dead program's does not matter.
   alignas(Transaction) static std::array<std::array<std::byte, sizeof(Transaction)>, 2> deadPrograms;
+  files.KeepJournalsIn(folder.path());
   for (const Transaction::Guard guard : {Transaction::Guard::AgainstPowerCut, Transaction::Guard::AgainstCrash}) {
     changeAll(*new (deadPrograms.at(static_cast<size_t>(guard)).data()) Transaction(files, guard));
     EXPECT_THAT(QDir(folder.path()).entryList({".lumbo-*"}, QDir::Files | QDir::Hidden), Not(IsEmpty()));
-    // What a write cut short leaves, by this program or by a file system without nameless files.
-    for (const char* scratch : {".replaced~", "replaced.k3Xq9Z"}) files.WriteBytes(At(scratch), "half");
-    PlayBackJournals(files, folder.path());
+    // What a write cut short leaves.
+    files.WriteBytes(At(".lumbo-replaced~"), "half");
+    EXPECT_THAT(PlayBackJournals(files), IsEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), names);
     for (const QString& name : names) EXPECT_THAT(files.ReadLines(At(name)), ElementsAre(name));
   }

@@ -149,7 +149,10 @@ TEST_F(Deposit, FailedCopyKeepsTheOldOneNamesItsFileAndIsNoSuccess) {
     QString Said;
   };
   for (const Case& failure :
-       {Case{kDiskFull, " errore imprevisto numero: 61 in : 926 copia anno fino 4EU   0.4.4\r " + copy},
+       {Case{kDiskFull,
+             " errore imprevisto numero: 61 in : 926 copia anno fino 4EU   0.4.4\r Il disco è pieno: non è "
+             "stato possibile scrivere " +
+                 copy + ".\r Libera spazio sul disco e ripeti l'operazione."},
         Case{kFileAccess, " Non è stato possibile copiare il file : \r " + copy +
                               "\r Forse è aperto in un altro programma: chiudilo e ripeti questa opzione."}}) {
     desk.Disk.BeforeChange = [&](const QString& path) {

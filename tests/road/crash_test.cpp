@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -6,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "common/text.h"
@@ -22,9 +27,10 @@ namespace {
 
 constexpr int kEnded = 86;
 constexpr int kNotReached = 87;
+constexpr const char* kHeld = "held";
 
 // A journal, what it keeps, or a file that was being written.
-const QRegularExpression kScratch(R"((^|/)(\.lumbo-[^/]*|\.[^/]*~|[^/]*\.[A-Za-z0-9]{6})$)");
+const QRegularExpression kScratch(R"((^|/)\.lumbo-[^/]*$)");
 
 // Every change of these legs is tried.
 const QStringList kEveryChange{"step 0", "step 1", "step 2", "step 3", "re-check"};
@@ -90,9 +96,16 @@ std::vector<qsizetype> ChangesToTry(const Stretch& leg, bool every) {
   desk.Disk.MidWrite = [&](const QString&) {
     if (hit) std::_Exit(kEnded);
   };
+  const bool holds = qEnvironmentVariable("LUMBO_CRASH_HOLD") == "1";
   const auto change = [&](const QString&) {
     if (hit) std::_Exit(kEnded);
     hit = changes++ == at;
+    if (!hit || !holds) return;
+    // Stays at the change, its window open, until it is killed.
+    std::cout << kHeld << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    std::_Exit(kEnded);
   };
   desk.Disk.BeforeChange = change;
   desk.Disk.BeforeJournalChange = change;
@@ -104,39 +117,64 @@ std::vector<qsizetype> ChangesToTry(const Stretch& leg, bool every) {
   std::_Exit(hit ? kEnded : kNotReached);
 }
 
-int EndInOwnProcess(const QString& root, const QString& leg, qsizetype change) {
+void StartInOwnProcess(QProcess& child, const QString& root, const QString& leg, qsizetype change, bool holds) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LUMBO_CRASH_ROOT", root);
   environment.insert("LUMBO_CRASH_LEG", leg);
   environment.insert("LUMBO_CRASH_AT", QString::number(change));
-  QProcess child;
+  if (holds) environment.insert("LUMBO_CRASH_HOLD", "1");
   child.setProcessEnvironment(environment);
-  child.setStandardOutputFile(QProcess::nullDevice());
+  if (!holds) child.setStandardOutputFile(QProcess::nullDevice());
   child.setStandardErrorFile(QProcess::nullDevice());
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Crash.OneLegInAProcessOfItsOwn"});
+}
+
+bool WaitUntilHeld(QProcess& child) {
+  for (;;) {
+    while (child.canReadLine()) {
+      if (child.readLine().trimmed() == kHeld) return true;
+    }
+    if (!child.waitForReadyRead(60000)) return false;
+  }
+}
+
+int EndInOwnProcess(const QString& root, const QString& leg, qsizetype change) {
+  QProcess child;
+  StartInOwnProcess(child, root, leg, change, false);
   if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) return -1;
   return child.exitCode();
 }
 
-void TryCrash(const Stretch& leg, qsizetype change) {
-  SCOPED_TRACE(testing::Message() << qPrintable(leg.Name) << ", change " << change << " ("
-                                  << qPrintable(leg.Changes[change]) << ")");
-  const QTemporaryDir root;
-  {
-    Desk desk(Desk::InFolder{root.path()});
-    PutFiles(desk, leg.Before);
-  }
-  ASSERT_EQ(EndInOwnProcess(root.path(), leg.Name, change), kEnded);
+// The files of the month in their folders, and beside them copies that the manager keeps, which look like the
+// scratch files of some programs.
+FileSet WithManagersCopies(const FileSet& files) {
+  FileSet withCopies = files;
+  withCopies.insert("Velbo_FT8/2EU/2EU partecipanti.par.backup", "Q1AAA\r\n");
+  withCopies.insert("Velbo_FT8/2EU/2EU partecipanti.par.261202", "Q1AAA\r\n");
+  withCopies.insert("Velbo_FT8/2EU/144_Q1AAA.edi.orig01", "[REG1TEST;1]\r\n");
+  return withCopies;
+}
 
-  Desk desk(Desk::InFolder{root.path()});
+void PutFiles(const QString& root, const FileSet& files) {
+  Desk desk(Desk::InFolder{root});
+  PutFiles(desk, files);
+}
+
+// Starts the program again where the one that died left its files, repeats the step unless it was over, and expects
+// the files of one undisturbed run.
+void RestartAndRepeat(const QString& root, const Stretch& leg, const FileSet& before, const FileSet& after) {
+  Desk desk(Desk::InFolder{root});
   try {
     Restart(desk);
     EXPECT_THAT(desk.Snapshot().keys().filter(kScratch), IsEmpty());
-    // One change of several files: it has been undone, or it was over.
+    // One change of several files: it has been undone, or it was over. Its line of operating times, which a second
+    // re-check would add again, is there once or not at all.
     if (leg.Name == "re-check") {
       const FileSet now = desk.Snapshot();
-      EXPECT_TRUE(DifferingFiles(now, leg.Before).isEmpty() || DifferingFiles(now, leg.After).isEmpty())
-          << qPrintable(DifferingFiles(now, leg.Before).join(", "));
+      EXPECT_TRUE(DifferingFiles(now, before).isEmpty() || DifferingFiles(now, after).isEmpty())
+          << qPrintable(DifferingFiles(now, before).join(", "));
+      const QString times = "Velbo_FT8/2EU/2EUtempi.txt";
+      EXPECT_TRUE(now.value(times) == before.value(times) || now.value(times) == after.value(times));
     }
     const bool done = !desk.IsEnabled(leg.MenuItem) || (leg.MenuItem == "Rinomina_ita" && desk.IsTicked(leg.MenuItem));
     if (!done) {
@@ -147,13 +185,192 @@ void TryCrash(const Stretch& leg, qsizetype change) {
     FAIL() << refusal.what() << " after: " << qPrintable(desk.LastMessage());
   }
   SetRefusedLogsAside(desk);
-  ExpectSameFiles(desk.Snapshot(), leg.After);
+  ExpectSameFiles(desk.Snapshot(), after);
+}
+
+void TryCrash(const Stretch& leg, qsizetype change) {
+  SCOPED_TRACE(testing::Message() << qPrintable(leg.Name) << ", change " << change << " ("
+                                  << qPrintable(leg.Changes[change]) << ")");
+  const QTemporaryDir root;
+  PutFiles(root.path(), WithManagersCopies(leg.Before));
+  ASSERT_EQ(EndInOwnProcess(root.path(), leg.Name, change), kEnded);
+  RestartAndRepeat(root.path(), leg, WithManagersCopies(leg.Before), WithManagersCopies(leg.After));
+}
+
+const Stretch& LegOf(const std::vector<Stretch>& road, const QString& name) {
+  return *std::find_if(road.begin(), road.end(), [&](const Stretch& leg) { return leg.Name == name; });
+}
+
+// What the disk holds after a power cut, as a journaling file system with delayed allocation leaves it: the names as
+// they were last made (renames reach the disk), but in each file only the bytes that were flushed (appends do not).
+// A file whose bytes never reached the disk is empty.
+class DiskAtPowerCut {
+ public:
+  explicit DiskAtPowerCut(Desk& desk) : desk_(desk) {
+    for (const auto& [relative, path] : Paths()) durable_[IdOf(path)] = Read(path);
+    desk.Disk.Flushed = [this](const QStringList& files, const QString&) {
+      for (const QString& path : files) durable_[IdOf(path)] = Read(path);
+    };
+  }
+  ~DiskAtPowerCut() { desk_.Disk.Flushed = nullptr; }
+  DiskAtPowerCut(const DiskAtPowerCut&) = delete;
+  DiskAtPowerCut& operator=(const DiskAtPowerCut&) = delete;
+
+  FileSet Now() const {
+    FileSet files;
+    for (const auto& [relative, path] : Paths()) {
+      const auto durable = durable_.find(IdOf(path));
+      files.insert(relative, durable == durable_.end() ? QByteArray() : durable->second);
+    }
+    return files;
+  }
+
+ private:
+  using Id = std::pair<dev_t, ino_t>;
+
+  static Id IdOf(const QString& path) {
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
+    return {file.st_dev, file.st_ino};
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // As Desk::Snapshot names them.
+  std::vector<std::pair<QString, QString>> Paths() const {
+    std::vector<std::pair<QString, QString>> paths;
+    for (const QString& folder : {desk_.Folders.ProgramDir(), desk_.Services.Config.DepositRoot}) {
+      for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        if (each.fileName() != ".lumbo.lock") paths.emplace_back(QDir(folder).relativeFilePath(path), path);
+      }
+    }
+    return paths;
+  }
+
+  Desk& desk_;
+  std::map<Id, QByteArray> durable_;
+};
+
+// The power fails before each change of the insertions, and the program is started on what the disk kept: each log
+// is then either inserted or still in the inbox, and inserting what is left ends as one undisturbed run.
+TEST(PowerCut, LeavesEachLogOfStep3InsertedOrInTheInbox) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  const Stretch& leg = LegOf(road, "step 3");
+  std::vector<FileSet> disks;
+  {
+    const QTemporaryDir root;
+    Desk desk(Desk::InFolder{root.path()});
+    SetOut(desk, leg, leg.Before);
+    const DiskAtPowerCut disk(desk);
+    const auto cut = [&](const QString&) { disks.push_back(disk.Now()); };
+    desk.Disk.BeforeChange = cut;
+    desk.Disk.BeforeJournalChange = cut;
+    leg.Work(desk);
+    disks.push_back(disk.Now());
+  }
+  for (size_t change = 0; change < disks.size(); ++change) {
+    SCOPED_TRACE(testing::Message() << "before change " << change << " ("
+                                    << qPrintable(leg.Changes.value(static_cast<qsizetype>(change), "none")) << ")");
+    const QTemporaryDir root;
+    PutFiles(root.path(), disks[change]);
+    RestartAndRepeat(root.path(), leg, leg.Before, leg.After);
+  }
+  std::cout << "step 3: " << disks.size() << " power cuts\n";
 }
 
 TEST(Crash, OneLegInAProcessOfItsOwn) {
   const QString root = qEnvironmentVariable("LUMBO_CRASH_ROOT");
   if (root.isEmpty()) GTEST_SKIP() << "run by the test below";
   WorkUntilEnded(root, qEnvironmentVariable("LUMBO_CRASH_LEG"), qEnvironmentVariable("LUMBO_CRASH_AT").toLongLong());
+}
+
+// A second copy started in the folder, while the first works in a step's window, ends before it touches a file; and
+// when the first dies there, its step is undone as usual.
+TEST(Crash, ASecondCopyLeavesTheFilesOfTheFirstAlone) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  for (const QString name : {"step 1", "step 2", "step 3"}) {
+    const Stretch& leg = LegOf(road, name);
+    SCOPED_TRACE(qPrintable(name));
+    const QTemporaryDir root;
+    PutFiles(root.path(), leg.Before);
+    QProcess first;
+    StartInOwnProcess(first, root.path(), leg.Name, leg.Changes.size() - 1, true);
+    ASSERT_TRUE(WaitUntilHeld(first));
+    {
+      Desk second(Desk::InFolder{root.path()});
+      const FileSet before = second.Snapshot();
+      second.Launch();
+      EXPECT_THAT(second.TakeMessages(), ElementsAre(HasText("il programma è già aperto in questa cartella")));
+      EXPECT_TRUE(second.HasEnded());
+      EXPECT_EQ(second.Snapshot(), before);
+    }
+    first.kill();
+    first.waitForFinished(-1);
+    RestartAndRepeat(root.path(), leg, leg.Before, leg.After);
+  }
+}
+
+// The folder is renamed, or copied elsewhere, after the program died: each copy plays back its own files, and the
+// folder it was copied from stays as the program left it.
+TEST(Crash, AFolderMovedOrCopiedAfterACrashPutsBackItsOwnFiles) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  for (const QString name : {"step 1", "step 3", "re-check"}) {
+    const Stretch& leg = LegOf(road, name);
+    for (const qsizetype change : {leg.Changes.size() / 2, leg.Changes.size() - 1}) {
+      for (const bool copied : {false, true}) {
+        SCOPED_TRACE(testing::Message() << qPrintable(name) << ", change " << change
+                                        << (copied ? ", copied" : ", moved"));
+        const QTemporaryDir root;
+        const QString first = root.filePath("first");
+        PutFiles(first, leg.Before);
+        ASSERT_EQ(EndInOwnProcess(first, leg.Name, change), kEnded);
+        const QString elsewhere = root.filePath("elsewhere");
+        FileSet asLeft;
+        {
+          const Desk left(Desk::InFolder{first});
+          asLeft = left.Snapshot();
+        }
+        if (copied) {
+          PutFiles(elsewhere, asLeft);
+        } else {
+          ASSERT_TRUE(QDir().rename(first, elsewhere));
+        }
+        RestartAndRepeat(elsewhere, leg, leg.Before, leg.After);
+        if (copied) {
+          const Desk left(Desk::InFolder{first});
+          EXPECT_EQ(left.Snapshot(), asLeft);
+        }
+      }
+    }
+  }
+}
+
+// The manager copies a corrected log over one that the dead program's run had made: it is set aside, not deleted.
+TEST(Crash, ALogCopiedOverAnOutputOfTheRunIsSetAside) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  const Stretch& leg = LegOf(road, "step 2");
+  // Its first copy of a source that the window's exit is to delete: the run's files are all there.
+  const qsizetype leaving = leg.Changes.indexOf(QRegularExpression(R"(^\.lumbo-\d+-\d+$)"));
+  ASSERT_GT(leaving, 0);
+  const QTemporaryDir root;
+  PutFiles(root.path(), leg.Before);
+  ASSERT_EQ(EndInOwnProcess(root.path(), leg.Name, leaving), kEnded);
+  Desk desk(Desk::InFolder{root.path()});
+  const QStringList made = desk.List("03 Log da inserire");
+  ASSERT_FALSE(made.isEmpty());
+  desk.WriteLines("03 Log da inserire/" + made.first(), {"[REG1TEST;1]", "corrected by hand"});
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("non erano quelli che aveva scritto"), HasText(made.first())),
+                          HasText("Log da ricontrolalre")));
+  EXPECT_THAT(desk.List("03 Log da inserire"), IsEmpty());
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/Log da ricontrollare/" + made.first()),
+              ElementsAre("[REG1TEST;1]", "corrected by hand"));
+  FileSet asBefore = desk.Snapshot();
+  asBefore.remove("Velbo_FT8/Log da ricontrollare/" + made.first());
+  ExpectSameFiles(asBefore, leg.Before);
 }
 
 TEST(Crash, AnyStepIsUndoneAndCanBeRepeated) {

@@ -40,9 +40,8 @@ QString WithTiesInOrder(QStringList rows) {
 
 QString Essence(const QString& path, const QByteArray& bytes) {
   static const QRegularExpression kMoment(R"(\(D:[^)]*\)|Date="[^"]*")");
-  // Converting, reading or checking a log once more adds its lines to these once more.
-  static const QRegularExpression kJournal(
-      R"((\.err|Contest Team\.txt|tempi\.txt|non validi\.txt|qso esclusi .*\.txt)$)");
+  // Converting a log once more adds its lines to these once more, and so does checking it once more.
+  static const QRegularExpression kJournal(R"((tempi\.txt|non validi\.txt|qso esclusi .*\.txt)$)");
   if (path.endsWith(".xlsx")) return PartsOfWorkbook(bytes);
   QString text = QString::fromLatin1(bytes);
   if (path.endsWith(".pdf")) return text.remove(kMoment);

@@ -226,7 +226,8 @@ TEST_F(Statistics, LeavingRemovesTheAreaListsAndForgetsTheRun) {
   desk.WriteLines("Velbo_FT8/a.mes", {});
   desk.FailWritesTo(".mes");
   desk.Click("Usci");
-  EXPECT_EQ(desk.LastMessage(), " errore imprevisto numero: 61 nella linea : 0     Contatta il fornitore del software");
+  EXPECT_THAT(desk.LastMessage(), HasText(" errore imprevisto numero: 61 nella linea : 0     Contatta il fornitore del "
+                                          "software\r Il disco è pieno"));
   desk.FailWritesTo("");
   desk.Click("esci");
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));

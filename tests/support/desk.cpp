@@ -72,7 +72,7 @@ QPoint RowCentre(QAbstractItemView* list, int row) {
 
 Desk::Desk(const QString& depositRoot) : Desk(InFolder{}, depositRoot) {}
 
-Desk::Desk(InFolder folder) : Desk(folder, {}) {}
+Desk::Desk(const InFolder& folder) : Desk(folder, {}) {}
 
 Desk::Desk(const InFolder& folder, const QString& depositRoot)
     : root_(folder.Root.isEmpty() ? temporary_.emplace().path() : folder.Root),
@@ -265,6 +265,7 @@ QMap<QString, QByteArray> Desk::Snapshot() const {
   for (const QString& folder : {Folders.ProgramDir(), Services.Config.DepositRoot}) {
     for (QDirIterator paths(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); paths.hasNext();) {
       const QString path = paths.next();
+      if (paths.fileName() == ".lumbo.lock") continue;  // the running program's, and no part of the month
       files.insert(QDir(folder).relativeFilePath(path), reader.ReadBytes(path));
     }
   }

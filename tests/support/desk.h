@@ -34,7 +34,7 @@ class Desk {
   struct InFolder {
     QString Root;
   };
-  explicit Desk(InFolder folder);
+  explicit Desk(const InFolder& folder);
   ~Desk();
 
   // Starts (or restarts) the program, as far as it goes by itself: normally to the month window.
@@ -92,7 +92,7 @@ class Desk {
   void Unblock(const QString& path);
   // Every change to a file whose path holds this text fails with "disk full"; the empty text ends that.
   void FailWritesTo(const QString& part);
-  // The bytes of every file under the program folder and the deposit, by relative path.
+  // The bytes of every file under the program folder and the deposit, by relative path, but for the folder's lock.
   QMap<QString, QByteArray> Snapshot() const;
 
  private:

@@ -12,6 +12,7 @@ QString MainCaption(const QString& tail) { return "    L U M B O  FT8 - by Qx9vn
 
 Application::Application(Platform& platform, const QString& programDir)
     : platform_(platform),
+      lock_(programDir),
       contest_{.Folders = FolderTree(programDir, platform.Config.DepositRoot)},
       roster_(platform.Disk, contest_.Folders),
       main_(platform, contest_),
@@ -32,7 +33,7 @@ Application::Application(Platform& platform, const QString& programDir)
 void Application::Start() {
   handlers_.Run(kStartUpTag, [this] {
     try {
-      startUp_ = RunStartUp(platform_, contest_);
+      startUp_ = RunStartUp(platform_, contest_, lock_);
     } catch (const std::exception&) {
       main_.Present();  // the operator needs a window by which to leave
       throw;

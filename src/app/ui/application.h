@@ -22,6 +22,7 @@ class Application {
   void ConfirmOptions();
 
   Platform& platform_;
+  FolderLock lock_;
   Contest contest_;
   logs::Roster roster_;
   StartUpReport startUp_;

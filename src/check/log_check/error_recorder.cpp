@@ -113,6 +113,7 @@ ErrorRecorder::ErrorRecorder(Platform& platform, const Contest& contest, logs::S
       station_(std::move(station)),
       reportFile_(contest.ErrorReportFile(station_.Band, station_.Call)),
       rankingFile_(contest.RankingFile(station_.Band)),
+      operatingTimeFile_(contest.Folders.StoreFile(station_.Band, Store::OperatingTime)),
       wasChecked_(ranking_row::IsChecked(rankingRow)),
       tally_(rankingRow) {}
 
@@ -134,7 +135,9 @@ bool ErrorRecorder::StartReport() {
   if (wasChecked_) {
     AtLine(5, [&] {
       recheck_.emplace(platform_.Disk);
-      for (const QString& path : {reportFile_, rankingFile_, rankingFile_ + "_scorta"}) recheck_->Hold(path);
+      for (const QString& path : {reportFile_, rankingFile_, rankingFile_ + "_scorta", operatingTimeFile_}) {
+        recheck_->Hold(path);
+      }
     });
   }
   if (const QStringList header = HeaderOf(lines); header != lines) {

@@ -66,9 +66,10 @@ class ErrorRecorder {
   logs::Station station_;
   QString reportFile_;
   QString rankingFile_;
+  QString operatingTimeFile_;
   bool wasChecked_;
-  // For a log that was checked before, the report, the ranking and its backup stay as they were until the new row is
-  // saved, also if the program dies in between.
+  // For a log that was checked before, the report, the ranking and its backup, and the operating times to which the
+  // time check adds a line, stay as they were until the new row is saved, also if the program dies in between.
   std::optional<Transaction> recheck_;
   Tally tally_;
   QSet<QString> penalised_;

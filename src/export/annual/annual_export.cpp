@@ -129,7 +129,7 @@ class AnnualExport {
     const QString line = "riga " + QString::number(error.Line);
     switch (error.Number) {
       case kPermissionDenied:
-        return "Accesso negato al file. (forse è aperto da altro prog.)" + FailedFileText(error, false);
+        return "Accesso negato al file. (forse è aperto da altro prog.)" + FailedPublishedFileText(error, false);
       case kSpreadsheetGone:
         return request_.Band == Category::Eu4
                    ? " probabilmente excel è stato chiuso e non è \r possibile prelevare informazioni.  err 462 " + line
@@ -144,7 +144,7 @@ class AnnualExport {
                " oppure il programma fa riferimento a un foglio che non esiste.\r errore numero 91  " +
                line;
       default:
-        return UnexpectedErrorText(error, plan_.FailureTag, " nella linea : ") + FailedFileText(error);
+        return UnexpectedErrorText(error, plan_.FailureTag, " nella linea : ") + FailedPublishedFileText(error);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "export/monthly/export_failure.h"
 
+#include "common/failure.h"
 #include "common/version.h"
 #include "export/publishing.h"
 
@@ -65,7 +66,7 @@ void ReportExportFailure(Platform& platform, const Contest& contest, const Workb
   }
 
   const QString unexpected = " errore numero: " + number + " nella linea : " + line + " 10101 excel    ver_" +
-                             ProgramVersionText + FailedFileText(error);
+                             ProgramVersionText + DiskFullText(error) + FailedPublishedFileText(error);
   const QString noSuchSheet = QString(kMissingSheet) +
                               " Accertati che excel all' avvio abbia tre fogli di default.\r errore numero 9  riga " +
                               line + kRestart;

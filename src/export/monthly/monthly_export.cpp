@@ -1,5 +1,7 @@
 #include "export/monthly/monthly_export.h"
 
+#include <QScopeGuard>
+
 #include "common/text.h"
 #include "export/monthly/export_failure.h"
 #include "export/monthly/monthly_sheets.h"
@@ -42,7 +44,17 @@ class MonthlyBuild {
     progress_.Status(" inizio conversione ...... ");
     for (const Category category : kCategories) AddRankingSheet(category, RankingKind::General);
     for (const Category category : kCategories) BuildPowerSheets(category);
-    if (!workbook_.empty()) AtLine(14125, [&] { SaveTemporaryWorkbook(); });
+    // The temporary workbook stays, whatever becomes of the export, but for a crash: the export repeated then leaves
+    // one, not two.
+    Transaction temporary(platform_.Disk);
+    if (!workbook_.empty()) AtLine(14125, [&] { SaveTemporaryWorkbook(temporary); });
+    const auto keep = qScopeGuard([&] {
+      try {
+        temporary.Commit();
+      } catch (const RunError&) {
+        // Put back as if it had never been saved: the export's own failure is being told.
+      }
+    });
 
     // What is published must agree with itself, so the PDF files change only together with the workbook.
     Transaction published(platform_.Disk);
@@ -83,9 +95,9 @@ class MonthlyBuild {
     AddRankingSheet(category, RankingKind::Lp);
   }
 
-  void SaveTemporaryWorkbook() {
+  void SaveTemporaryWorkbook(Transaction& temporary) {
     const QString path = TimeStampedWorkbook(platform_, contest_, "Temporaneo_senza_tutto_");
-    WritingFile(path, [&] { platform_.Disk.WriteBytes(path, XlsxBytes(workbook_)); });
+    WritingFile(path, [&] { temporary.WriteBytes(path, XlsxBytes(workbook_)); });
   }
 
   void PublishBand(Category category, Transaction& published) {

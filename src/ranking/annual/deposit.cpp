@@ -69,7 +69,9 @@ bool IsScored(const QStringList& lines) {
 QString CopyFailureText(const RunError& error, const QString& source, const QString& copy) {
   // The ranking if it could not be read, else its copy, whatever scratch file the deposit was writing.
   const bool reading = NameOf(error.Path) == NameOf(source);
-  const QString file = QDir::toNativeSeparators(reading ? source : copy);
+  RunError named = error;
+  named.Path = reading ? source : copy;
+  const QString file = QDir::toNativeSeparators(named.Path);
   QString complaint;
   if (error.Number == kFileNotFound && reading) {
     complaint = " Non è stato trovato il file di classifica mensile : \r   \r " + file;
@@ -77,7 +79,7 @@ QString CopyFailureText(const RunError& error, const QString& source, const QStr
     complaint = " Non è stato possibile copiare il file : \r " + file +
                 "\r Forse è aperto in un altro programma: chiudilo e ripeti questa opzione.";
   } else {
-    complaint = UnexpectedErrorText(error, kTag) + "\r " + file;
+    complaint = UnexpectedErrorText(named, kTag) + FailedFileText(named);
   }
   return complaint + kNothingDeposited;
 }
@@ -209,8 +211,7 @@ bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
         break;
     }
   } catch (const RunError& error) {
-    const QString file = error.Path.isEmpty() ? QString() : "\r " + QDir::toNativeSeparators(error.Path);
-    platform.Operator.Tell(UnexpectedErrorText(error, kTag) + file + kNothingDeposited);
+    platform.Operator.Tell(UnexpectedErrorText(error, kTag) + FailedFileText(error) + kNothingDeposited);
     return false;
   }
   platform.Operator.Tell(" I file per la classifica annuale sono pronti.", Icon::Information);
