@@ -46,6 +46,8 @@ TEST(Adif, IsReadByFieldsNotByLines) {
       {"<mode:3>FT4<eoh><eor><comment:2>no<eor><time_on:4>1812", "-/"},
       {"<call:5>Q1BBB<eor><call:5>Q1C", "Q1BBB/"},
       {"<<>><:><call", ""},
+      // Two exports put one after the other: the second header ends none of the first file's records.
+      {"<call:5>Q1BBB<eor>WSJT-X ADIF Export <call:3>Q9Z <call:3>Q9Y<eoh><call:5>Q1CCC<eor>", "Q1BBB/ Q1CCC/"},
   };
   for (const auto& [text, expected] : cases) {
     QStringList read;
