@@ -147,8 +147,8 @@ TEST(Conversion, KeepsOnlyTheQsosOfTheBandsContestDay) {
   EXPECT_THAT(RecordsOf(conversion.Logs[0]), ElementsAre(HasText("270106;1812;Q1CCC"), HasText("270106;1812;Q1DDD")));
   EXPECT_THAT(conversion.Logs[0].Lines, Contains("TDate=20270106;20270106"));
   EXPECT_THAT(conversion.Logs[1].Lines, Contains("TDate=20270113;20270113"));
-  EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre("QSO 1 Q1BBB: del 2027-01-05, il contest è il 2027-01-06",
-                                                       "QSO 4 Q1EEE: del 2027-01-12, il contest è il 2027-01-06"));
+  EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre("QSO 1 Q1BBB: del 2027-01-05 (contest 2027-01-06)",
+                                                       "QSO 4 Q1EEE: del 2027-01-12 (contest 2027-01-06)"));
   EXPECT_EQ(ConversionOf(adif, [](Category) { return std::nullopt; }).Failure, Unconvertible::NoContestDay);
 }
 

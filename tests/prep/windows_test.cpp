@@ -161,9 +161,9 @@ TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 270106"));
   EXPECT_EQ(Counts(), "1 2 0 0");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "432_Q1AAA.edi"));
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("wsjt.adi: 2 qso non convertiti", "   1 qso: del 2027-01-05, il contest è il 2027-01-06",
-                          "   1 qso: banda 20M"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("wsjt.adi: 2 qso non convertiti",
+                                              "   1 qso: del 2027-01-05 (contest 2027-01-06)", "   1 qso: banda 20M"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   // Only QSOs were left out: every file went on.
   EXPECT_EQ(desk.Text("Label3"), "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
 

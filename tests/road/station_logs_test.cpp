@@ -137,7 +137,7 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   EXPECT_THAT(
       desk.Rows("List1"),
       ElementsAre("Q1AAA wsjtx_log.adi: 4 qso non convertiti", "   QSO 5 Q1DDD: manca il locatore",
-                  "   1 qso: del 2027-01-05, il contest è il 2027-01-06", "   1 qso: banda 20M", "   1 qso: modo SSB",
+                  "   1 qso: del 2027-01-05 (contest 2027-01-06)", "   1 qso: banda 20M", "   1 qso: modo SSB",
                   "Q1BBB.adi: 2 qso non convertiti", "   QSO 3 Q1DDD: manca il locatore", "   QSO 5: manca il call"));
   EXPECT_EQ(desk.Text("file_nonvalidi"), "0");
   EXPECT_THAT(desk.TakeMessages(),
