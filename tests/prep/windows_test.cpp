@@ -293,13 +293,14 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
   EXPECT_EQ(Counts(), "9 3 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
-  EXPECT_THAT(
-      desk.Rows("List1"),
-      ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
-                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
-                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
-                  "   stessa stazione di g.edi, che prosegue",
-                  "i.edi: PSect=CHECKLOG, forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
+                          "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                          "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
+                          "   stessa stazione di g.edi, che prosegue", "i.edi: PSect=CHECKLOG",
+                          "   forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+  // Only a file's name may be longer than the list; a note is not.
+  EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
