@@ -166,16 +166,20 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
 
   // Step 4: Q1DDD's QSOs with the two stations whose grid-less QSO step 0 left out are recalled with the reason.
   QStringList recalled;
+  QStringList cutOff;
   desk.BeforeAction = [&](const QString& control) {
     if (control != "no_errore" || !desk.IsVisible("lista_notlog")) return;
     if (recalled.isEmpty()) desk.Screenshot("FT8_02_Controlli", "station_logs_not_in_log");
     recalled = desk.Rows("lista_notlog");
+    cutOff += desk.RowsCutOff("lista_notlog");
   };
   const std::vector<Finding> findings = CheckBand(desk, Category::Eu2);
   EXPECT_THAT(findings, ElementsAre(Finding{generator::ErrorKind::NotInLog, "Q1DDD", "Q1AAA"},
                                     Finding{generator::ErrorKind::NotInLog, "Q1DDD", "Q1BBB"}));
-  EXPECT_THAT(recalled, Contains(HasText("Nel log di Q1BBB   non risulta il qso con Q1DDD: il passo 0 lo ha "
-                                         "lasciato fuori dal suo file ADIF (manca il locatore).")));
+  EXPECT_THAT(
+      recalled,
+      Contains(HasText("Nel log di Q1BBB   non risulta il qso con Q1DDD: escluso dal passo 0 (manca il locatore).")));
+  EXPECT_THAT(cutOff, IsEmpty());
   desk.BeforeAction = [](const QString&) {};
   CheckBand(desk, Category::Eu3);
 
