@@ -110,6 +110,21 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
+// A file whose QSOs all went in, but under two station calls: the list has a note, and the warning says no more.
+TEST_F(Preparation, ConversionNotesTwoStationCallsWithoutSayingThatQsosWereLeftOut) {
+  desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
+                                       "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+  StartAndRun("Converti_adif");
+  EXPECT_EQ(Counts(), "1 1 0 0");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("mshv.adi: convertito come Q1EEE/P", "   2 call di stazione: Q1EEE, Q1EEE/P"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
+  EXPECT_TRUE(desk.IsVisible("Label3"));
+  EXPECT_EQ(desk.Text("Label3"), "Attenzione controlla l'elenco: ci sono delle note sui log");
+}
+
 TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
   // As an FT8 program writes it: lower-case tags, a header line, and an empty grid when none was received.
   const QString wsjt =
@@ -127,11 +142,10 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
   desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
   EXPECT_EQ(Counts(), "3 2 1 0");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre(HasText("held.adi - non leggibile, errore "),
-                          "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
-                          "mshv.adi: 2 locatori di stazione (JN45MM, JN46MM), convertito come JN46MM",
-                          "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
-                          "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+              ElementsAre(HasText("held.adi - non leggibile, errore "), "mshv.adi: convertito come Q1EEE/P",
+                          "   2 call di stazione: Q1EEE, Q1EEE/P", "mshv.adi: convertito come JN46MM",
+                          "   2 locatori di stazione: JN45MM, JN46MM", "wsjt.adi: 2 qso non convertiti",
+                          "   QSO 1 Q1CCC: manca il locatore", "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
   const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
   EXPECT_THAT(converted, Contains("CQSOs=1;1"));
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
