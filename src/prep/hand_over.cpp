@@ -109,7 +109,7 @@ void HandOver::HandOn(const Log& log) {
 void HandOver::SetApartAsRepeated(const Log& log, const QString& kept) {
   const QString name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
-  ListProblem("   stessa stazione di " + kept + ", che prosegue");
+  ListProblem("   prosegue " + kept);
 }
 
 void HandOver::SetApart(const QString& name, const QByteArray& bytes) {

@@ -87,13 +87,14 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
-                                              "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1",
-                                              "   stessa stazione di 144  Mar 24 Q1AAA_P.edi, che prosegue",
-                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
-                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
+                  "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1", "   prosegue 144  Mar 24 Q1AAA_P.edi",
+                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
+                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));
@@ -307,12 +308,12 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
   EXPECT_EQ(Counts(), "9 3 5 3");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
-                          "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
-                          "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
-                          "   stessa stazione di g.edi, che prosegue", "i.edi: PSect=CHECKLOG",
-                          "   forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+                  "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
+                  "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2", "   prosegue g.edi", "i.edi: PSect=CHECKLOG",
+                  "   forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
   // Only a file's name may be longer than the list; a note is not.
   EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");

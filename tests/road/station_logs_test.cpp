@@ -149,8 +149,7 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "station_logs_step2");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   stessa stazione di Q1DDD.edi, che prosegue"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
 
