@@ -21,7 +21,7 @@ struct HandOverReport {
   qsizetype NotValid = 0;
   qsizetype Repeated = 0;
   qsizetype CorrectedCalls = 0;
-  bool QsosLeftOut = false;  // of a file that was converted or refused
+  bool QsosLeftOut = false;  // step 0 left out some QSOs of a file
   SpentFiles Spent;
 };
 
