@@ -81,7 +81,8 @@ std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
     return disk_.ReadBytes(path);
   } catch (const RunError& error) {
     ++report_.NotValid;
-    ListProblem(NameOf(path) + " - non leggibile, errore " + QString::number(error.Number) + ": resta dov'è");
+    ListProblem(NameOf(path));
+    ListProblem("   non leggibile, errore " + QString::number(error.Number) + ": resta dov'è");
     return std::nullopt;
   }
 }

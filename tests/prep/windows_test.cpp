@@ -138,15 +138,16 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
                                        "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:6>JN46AA<EOR>"});
-  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "held.adi")));  // opens, but cannot be read
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "Q1HHH wsjtx_log.adi")));  // opens, but cannot be read
   StartAndRun("Converti_adif");
   desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
   EXPECT_EQ(Counts(), "3 2 1 0");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre(HasText("held.adi - non leggibile, errore "), "mshv.adi: convertito come Q1EEE/P",
-                          "   2 call di stazione: Q1EEE, Q1EEE/P", "mshv.adi: convertito come JN46MM",
-                          "   2 locatori di stazione: JN45MM, JN46MM", "wsjt.adi: 2 qso non convertiti",
+              ElementsAre("mshv.adi: convertito come Q1EEE/P", "   2 call di stazione: Q1EEE, Q1EEE/P",
+                          "mshv.adi: convertito come JN46MM", "   2 locatori di stazione: JN45MM, JN46MM",
+                          "Q1HHH wsjtx_log.adi", HasText("   non leggibile, errore "), "wsjt.adi: 2 qso non convertiti",
                           "   QSO 1 Q1CCC: manca il locatore", "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
   EXPECT_THAT(converted, Contains("CQSOs=1;1"));
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
@@ -342,8 +343,8 @@ TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays
   EXPECT_TRUE(desk.IsVisible("Label3"));
   EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
                                               "b.edi - prima riga non corretta o riga vuota.txt",
-                                              "c.edi - prima riga non corretta o riga vuota.txt",
-                                              HasText("d.edi - non leggibile, errore ")));
+                                              "c.edi - prima riga non corretta o riga vuota.txt", "d.edi",
+                                              HasText("   non leggibile, errore ")));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1EEE.edi"));
   EXPECT_THAT(desk.List(kRecomputed), ElementsAre("d.edi"));
