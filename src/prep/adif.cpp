@@ -75,17 +75,21 @@ bool HasAField(const AdifQso& record) {
 std::vector<AdifQso> ReadAdif(QStringView text) {
   std::vector<AdifQso> qsos;
   AdifQso record;
+  size_t closedByEor = 0;  // records that an <EOR> ended; a header holds none
   const auto endRecord = [&] {
     if (HasAField(record)) qsos.push_back(std::move(record));
     record = {};
   };
   while (const std::optional<Tag> tag = TakeTag(text)) {
     if (tag->Is(u"EOH")) {
-      // What the header names is the program's text, not a QSO.
-      qsos.clear();
+      // What the header names is the program's text, not a QSO; the records of an export before it stay.
+      qsos.resize(closedByEor);
       record = {};
     }
-    if (tag->Is(u"EOR")) endRecord();
+    if (tag->Is(u"EOR")) {
+      endRecord();
+      closedByEor = qsos.size();
+    }
     const Member member = MemberOf(*tag);
     if (!member || !tag->Value) continue;
     if (member == &AdifQso::Call && record.Call) endRecord();

@@ -239,7 +239,7 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
   if (days.size() < 2) return qsos;  // a log of one day goes on as it is, on whatever day
   const std::optional<QString> day = contestDay(category);
   if (!day) return std::nullopt;
-  const QString ofDay = ", il contest è il " + LongDate(*day);
+  const QString ofDay = " (contest " + LongDate(*day) + ')';
   std::vector<Numbered> kept;
   for (const Numbered& qso : qsos) {
     const QString date = WritablePart(TextOf(qso.Qso->Date));

@@ -27,6 +27,7 @@ QString ReviewName(const QString& adifName, Unconvertible reason) {
 void ListLeftOut(const QString& adifName, const std::vector<LeftOutQso>& leftOut, HandOver& handOver) {
   if (leftOut.empty()) return;
   const qsizetype count = static_cast<qsizetype>(leftOut.size());
+  handOver.NoteQsosLeftOut();
   handOver.ListProblem(adifName + ": " + QString::number(count) +
                        (count == 1 ? " qso non convertito" : " qso non convertiti"));
   QStringList reasons;
@@ -46,10 +47,10 @@ void ListLeftOut(const QString& adifName, const std::vector<LeftOutQso>& leftOut
 // A log that its file names under more than one station call or own locator is the last one's.
 void ListStations(const QString& whose, const ConvertedLog& log, HandOver& handOver) {
   for (const auto& [values, what] :
-       {std::pair{&log.StationCalls, " call di stazione ("}, std::pair{&log.OwnLocators, " locatori di stazione ("}}) {
+       {std::pair{&log.StationCalls, " call di stazione: "}, std::pair{&log.OwnLocators, " locatori di stazione: "}}) {
     if (values->size() < 2) continue;
-    handOver.ListProblem(whose + ": " + QString::number(values->size()) + what + values->join(", ") +
-                         "), convertito come " + values->last());
+    handOver.ListProblem(whose + ": convertito come " + values->last());
+    handOver.ListProblem("   " + QString::number(values->size()) + what + values->join(", "));
   }
 }
 

@@ -81,7 +81,8 @@ std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
     return disk_.ReadBytes(path);
   } catch (const RunError& error) {
     ++report_.NotValid;
-    ListProblem(NameOf(path) + " - non leggibile, errore " + QString::number(error.Number) + ": resta dov'è");
+    ListProblem(NameOf(path));
+    ListProblem("   non leggibile, errore " + QString::number(error.Number) + ": resta dov'è");
     return std::nullopt;
   }
 }
@@ -109,7 +110,7 @@ void HandOver::HandOn(const Log& log) {
 void HandOver::SetApartAsRepeated(const Log& log, const QString& kept) {
   const QString name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
-  ListProblem("   stessa stazione di " + kept + ", che prosegue");
+  ListProblem("   prosegue " + kept);
 }
 
 void HandOver::SetApart(const QString& name, const QByteArray& bytes) {

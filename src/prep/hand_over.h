@@ -21,6 +21,7 @@ struct HandOverReport {
   qsizetype NotValid = 0;
   qsizetype Repeated = 0;
   qsizetype CorrectedCalls = 0;
+  bool QsosLeftOut = false;  // step 0 left out some QSOs of a file
   SpentFiles Spent;
 };
 
@@ -43,6 +44,7 @@ class HandOver {
   // A source whose content the run has carried elsewhere.
   void Spend(const QString& path) { report_.Spent.Add(disk_, path); }
   void ListProblem(const QString& name) { report_.Problems.append(name); }
+  void NoteQsosLeftOut() { report_.QsosLeftOut = true; }
 
   // For the run's other changes, which are undone with it.
   Transaction& Changes() { return *changes_; }

@@ -42,8 +42,8 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
   // The category takes the place of the section, and the word would be lost without a trace.
   const QString section = Upper(Trim(edi::ValueOf(lines.value(edi::LineNumber(edi::Key::PSect) - 1))));
   if (!header.Name->HasProblem() && (section == u"CHECK" || section == u"CHECKLOG")) {
-    handOver.ListProblem(fileName + ": PSect=" + section +
-                         ", forse è un log di controllo: ora PSect=" + header.Name->Prefix);
+    handOver.ListProblem(fileName + ": PSect=" + section);
+    handOver.ListProblem("   forse è un log di controllo: ora PSect=" + header.Name->Prefix);
   }
   // Before the message, or a correction made while it shows would pass for what was taken, and be deleted.
   handOver.Take(path, *header.Name, lines);

@@ -261,8 +261,8 @@ TEST(NotInLog, RecallsAQsoThatStepZeroLeftOut) {
                             left_out_qsos::Line("Q3CCC", "Q1ABD", "manca il locatore")};
   EXPECT_THAT(RowsOf(SearchNotInLog(Examined(band), logged, leftOut, false),
                      [](const MissingQso& qso) { return qso.Explanation; }),
-              ElementsAre("Nel log di Q2BBB   non risulta il qso con Q1ABC: il passo 0 lo ha lasciato fuori dal suo "
-                          "file ADIF (manca il locatore).  Visualizza il log e confronta con l' orario.",
+              ElementsAre("Nel log di Q2BBB   non risulta il qso con Q1ABC: escluso dal passo 0 (manca il locatore).  "
+                          "Visualizza il log e confronta con l' orario.",
                           "Nel log di Q3CCC   non risulta il qso con Q1ABC.  Visualizza il log e confronta con l' "
                           "orario."));
 }

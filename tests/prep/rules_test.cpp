@@ -46,6 +46,8 @@ TEST(Adif, IsReadByFieldsNotByLines) {
       {"<mode:3>FT4<eoh><eor><comment:2>no<eor><time_on:4>1812", "-/"},
       {"<call:5>Q1BBB<eor><call:5>Q1C", "Q1BBB/"},
       {"<<>><:><call", ""},
+      // Two exports put one after the other: the second header ends none of the first file's records.
+      {"<call:5>Q1BBB<eor>WSJT-X ADIF Export <call:3>Q9Z <call:3>Q9Y<eoh><call:5>Q1CCC<eor>", "Q1BBB/ Q1CCC/"},
   };
   for (const auto& [text, expected] : cases) {
     QStringList read;
@@ -99,7 +101,8 @@ TEST(Conversion, AStationLogGivesOneLogForEachContestBand) {
   };
   const QString adif =
       "<PROGRAMID:4>MSHV<CALL:5>Q9ZZZ<EOH>" + mshv("Q1BBB", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>JN55") +
-      mshv("Q1CCC", "<BAND:4>70CM", "MFSK", "<GRIDSQUARE:4>JN55") +
+      // Each band's power and own locator are those of its own QSOs.
+      mshv("Q1CCC", "<BAND:4>70CM<TX_PWR:2>10<MY_GRIDSQUARE:4>JN46", "MFSK", "<GRIDSQUARE:4>JN55") +
       mshv("Q1DDD", "<BAND:3>20M", "FT8", "<GRIDSQUARE:4>PM95") +
       mshv("Q1EEE", "<FREQ:7>144.174", "FT8", "<GRIDSQUARE:4>JN35") +
       mshv("Q1FFF", "<FREQ:6>14.074", "FT8", "<GRIDSQUARE:4>PM95") +
@@ -114,11 +117,13 @@ TEST(Conversion, AStationLogGivesOneLogForEachContestBand) {
   const ConvertedLog& seventyCentimetres = conversion.Logs[1];
   EXPECT_EQ(twoMetres.FileName, "144  Gen 27 Q1AAA.edi");
   EXPECT_EQ(seventyCentimetres.FileName, "432  Gen 27 Q1AAA.edi");
-  EXPECT_THAT(twoMetres.Lines, testing::IsSupersetOf({"PBand=144", "CQSOs=2;1", "CQSOP=312", "CWWLs=2;0;1",
-                                                      "CODXC=Q1BBB;JN55MM;156", "[QSORecords;2]"}));
-  EXPECT_THAT(seventyCentimetres.Lines, testing::IsSupersetOf({"PBand=432", "CQSOs=1;1", "CWWLs=1;0;1"}));
+  EXPECT_THAT(twoMetres.Lines,
+              testing::IsSupersetOf({"PWWLo=JN45MM", "PBand=144", "SPowe=500", "CQSOs=2;1", "CQSOP=312", "CWWLs=2;0;1",
+                                     "CODXC=Q1BBB;JN55MM;156", "[QSORecords;2]"}));
+  EXPECT_THAT(seventyCentimetres.Lines, testing::IsSupersetOf({"PWWLo=JN46MM", "PBand=432", "SPowe=10", "CQSOs=1;1",
+                                                               "CWWLs=1;0;1", "CODXC=Q1CCC;JN55MM;190"}));
   // MSHV's way of saying FT8 is written as FT8, so that the mode counts as such.
-  EXPECT_THAT(RecordsOf(seventyCentimetres), ElementsAre("270106;1800;Q1CCC;FT8;;;;;;JN55MM;156;;;;"));
+  EXPECT_THAT(RecordsOf(seventyCentimetres), ElementsAre("270106;1800;Q1CCC;FT8;;;;;;JN55MM;190;;;;"));
   EXPECT_THAT(
       LinesOf(conversion.LeftOut),
       ElementsAre("QSO 3 Q1DDD: banda 20M", "QSO 5 Q1FFF: frequenza 14.074 MHz", "QSO 6 Q1GGG: modo SSB",
@@ -145,8 +150,8 @@ TEST(Conversion, KeepsOnlyTheQsosOfTheBandsContestDay) {
   EXPECT_THAT(RecordsOf(conversion.Logs[0]), ElementsAre(HasText("270106;1812;Q1CCC"), HasText("270106;1812;Q1DDD")));
   EXPECT_THAT(conversion.Logs[0].Lines, Contains("TDate=20270106;20270106"));
   EXPECT_THAT(conversion.Logs[1].Lines, Contains("TDate=20270113;20270113"));
-  EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre("QSO 1 Q1BBB: del 2027-01-05, il contest è il 2027-01-06",
-                                                       "QSO 4 Q1EEE: del 2027-01-12, il contest è il 2027-01-06"));
+  EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre("QSO 1 Q1BBB: del 2027-01-05 (contest 2027-01-06)",
+                                                       "QSO 4 Q1EEE: del 2027-01-12 (contest 2027-01-06)"));
   EXPECT_EQ(ConversionOf(adif, [](Category) { return std::nullopt; }).Failure, Unconvertible::NoContestDay);
 }
 

@@ -87,13 +87,14 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
-                                              "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1",
-                                              "   stessa stazione di 144  Mar 24 Q1AAA_P.edi, che prosegue",
-                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
-                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
+                  "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1", "   prosegue 144  Mar 24 Q1AAA_P.edi",
+                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
+                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
   EXPECT_TRUE(desk.IsVisible("Label3") && !desk.IsEnabled("rinomina"));
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), testing::IsSupersetOf({"PCall=Q1AAA/P", "PSect=144"}));
@@ -110,6 +111,21 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
+// A file whose QSOs all went in, but under two station calls: the list has a note, and the warning says no more.
+TEST_F(Preparation, ConversionNotesTwoStationCallsWithoutSayingThatQsosWereLeftOut) {
+  desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
+                                       "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+  StartAndRun("Converti_adif");
+  EXPECT_EQ(Counts(), "1 1 0 0");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("mshv.adi: convertito come Q1EEE/P", "   2 call di stazione: Q1EEE, Q1EEE/P"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
+  EXPECT_TRUE(desk.IsVisible("Label3"));
+  EXPECT_EQ(desk.Text("Label3"), "Attenzione controlla l'elenco: ci sono delle note sui log");
+}
+
 TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
   // As an FT8 program writes it: lower-case tags, a header line, and an empty grid when none was received.
   const QString wsjt =
@@ -122,16 +138,16 @@ TEST_F(Preparation, ConversionListsWhatItLeavesOut) {
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
                                        "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:6>JN46AA<EOR>"});
-  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "held.adi")));  // opens, but cannot be read
+  ASSERT_TRUE(QFile::link("/proc/self/mem", desk.Path(kAdif + "Q1HHH wsjtx_log.adi")));  // opens, but cannot be read
   StartAndRun("Converti_adif");
   desk.Screenshot("FT8_05_converti_adif", "conversion_left_out");
   EXPECT_EQ(Counts(), "3 2 1 0");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre(HasText("held.adi - non leggibile, errore "),
-                          "mshv.adi: 2 call di stazione (Q1EEE, Q1EEE/P), convertito come Q1EEE/P",
-                          "mshv.adi: 2 locatori di stazione (JN45MM, JN46MM), convertito come JN46MM",
-                          "wsjt.adi: 2 qso non convertiti", "   QSO 1 Q1CCC: manca il locatore",
-                          "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+              ElementsAre("mshv.adi: convertito come Q1EEE/P", "   2 call di stazione: Q1EEE, Q1EEE/P",
+                          "mshv.adi: convertito come JN46MM", "   2 locatori di stazione: JN45MM, JN46MM",
+                          "Q1HHH wsjtx_log.adi", HasText("   non leggibile, errore "), "wsjt.adi: 2 qso non convertiti",
+                          "   QSO 1 Q1CCC: manca il locatore", "   QSO 3 Q1DDD: locatore IN2dp di 5 caratteri"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   const QStringList converted = desk.ReadLines(kToRecompute + "144_Q1AAA.edi");
   EXPECT_THAT(converted, Contains("CQSOs=1;1"));
   EXPECT_THAT(converted, Contains(EdiRecord("Q1CCC", "JN55MM", "156")));
@@ -161,9 +177,9 @@ TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 270106"));
   EXPECT_EQ(Counts(), "1 2 0 0");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "432_Q1AAA.edi"));
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("wsjt.adi: 2 qso non convertiti", "   1 qso: del 2027-01-05, il contest è il 2027-01-06",
-                          "   1 qso: banda 20M"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("wsjt.adi: 2 qso non convertiti",
+                                              "   1 qso: del 2027-01-05 (contest 2027-01-06)", "   1 qso: banda 20M"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   // Only QSOs were left out: every file went on.
   EXPECT_EQ(desk.Text("Label3"), "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
 
@@ -313,11 +329,12 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   EXPECT_THAT(
       desk.Rows("List1"),
-      ElementsAre("00_b.edi Call doppio 1", "   stessa stazione di a.edi, che prosegue", "d.edi",
-                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
-                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2",
-                  "   stessa stazione di g.edi, che prosegue",
-                  "i.edi: PSect=CHECKLOG, forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+      ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+                  "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
+                  "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2", "   prosegue g.edi", "i.edi: PSect=CHECKLOG",
+                  "   forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+  // Only a file's name may be longer than the list; a note is not.
+  EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
@@ -344,8 +361,8 @@ TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays
   EXPECT_TRUE(desk.IsVisible("Label3"));
   EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.edi - prima riga non corretta o riga vuota.txt",
                                               "b.edi - prima riga non corretta o riga vuota.txt",
-                                              "c.edi - prima riga non corretta o riga vuota.txt",
-                                              HasText("d.edi - non leggibile, errore ")));
+                                              "c.edi - prima riga non corretta o riga vuota.txt", "d.edi",
+                                              HasText("   non leggibile, errore ")));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1EEE.edi"));
   EXPECT_THAT(desk.List(kRecomputed), ElementsAre("d.edi"));

@@ -137,7 +137,7 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   EXPECT_THAT(
       desk.Rows("List1"),
       ElementsAre("Q1AAA wsjtx_log.adi: 4 qso non convertiti", "   QSO 5 Q1DDD: manca il locatore",
-                  "   1 qso: del 2027-01-05, il contest è il 2027-01-06", "   1 qso: banda 20M", "   1 qso: modo SSB",
+                  "   1 qso: del 2027-01-05 (contest 2027-01-06)", "   1 qso: banda 20M", "   1 qso: modo SSB",
                   "Q1BBB.adi: 2 qso non convertiti", "   QSO 3 Q1DDD: manca il locatore", "   QSO 5: manca il call"));
   EXPECT_EQ(desk.Text("file_nonvalidi"), "0");
   EXPECT_THAT(desk.TakeMessages(),
@@ -149,8 +149,7 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "station_logs_step2");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   stessa stazione di Q1DDD.edi, che prosegue"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
 
@@ -166,16 +165,20 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
 
   // Step 4: Q1DDD's QSOs with the two stations whose grid-less QSO step 0 left out are recalled with the reason.
   QStringList recalled;
+  QStringList cutOff;
   desk.BeforeAction = [&](const QString& control) {
     if (control != "no_errore" || !desk.IsVisible("lista_notlog")) return;
     if (recalled.isEmpty()) desk.Screenshot("FT8_02_Controlli", "station_logs_not_in_log");
     recalled = desk.Rows("lista_notlog");
+    cutOff += desk.RowsCutOff("lista_notlog");
   };
   const std::vector<Finding> findings = CheckBand(desk, Category::Eu2);
   EXPECT_THAT(findings, ElementsAre(Finding{generator::ErrorKind::NotInLog, "Q1DDD", "Q1AAA"},
                                     Finding{generator::ErrorKind::NotInLog, "Q1DDD", "Q1BBB"}));
-  EXPECT_THAT(recalled, Contains(HasText("Nel log di Q1BBB   non risulta il qso con Q1DDD: il passo 0 lo ha "
-                                         "lasciato fuori dal suo file ADIF (manca il locatore).")));
+  EXPECT_THAT(
+      recalled,
+      Contains(HasText("Nel log di Q1BBB   non risulta il qso con Q1DDD: escluso dal passo 0 (manca il locatore).")));
+  EXPECT_THAT(cutOff, IsEmpty());
   desk.BeforeAction = [](const QString&) {};
   CheckBand(desk, Category::Eu3);
 

@@ -200,6 +200,15 @@ QStringList Desk::Rows(const QString& list) const {
   return rows;
 }
 
+QStringList Desk::RowsCutOff(const QString& list) const {
+  const QAbstractItemView* const view = Find<QAbstractItemView>(list);
+  QStringList cut;
+  for (const QString& row : Rows(list)) {
+    if (view->fontMetrics().horizontalAdvance(row) > view->viewport()->width()) cut.append(row);
+  }
+  return cut;
+}
+
 QColor Desk::Color(const QString& name) const { return BackColor(Find<QWidget>(name)); }
 
 bool Desk::IsVisible(const QString& name) const {

@@ -59,6 +59,8 @@ class Desk {
   // The text, caption or window title.
   QString Text(const QString& name) const;
   QStringList Rows(const QString& list) const;
+  // The rows that the list shows only in part, so that the operator must scroll to read them.
+  QStringList RowsCutOff(const QString& list) const;
   QColor Color(const QString& name) const;
   bool IsVisible(const QString& name) const;
   bool IsEnabled(const QString& name) const;

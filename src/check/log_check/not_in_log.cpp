@@ -41,7 +41,7 @@ std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls
     const QString mistype = MistypeText(log, qso->Worked);
     if (mistype.isEmpty()) {
       const auto reason = left_out_qsos::ReasonFor(leftOut, qso->Worked, call);
-      const QString why = reason ? ": il passo 0 lo ha lasciato fuori dal suo file ADIF (" + *reason + ")" : QString();
+      const QString why = reason ? ": escluso dal passo 0 (" + *reason + ')' : QString();
       missing.push_back({*qso, false,
                          "Nel log di " + Fit(qso->Worked, 8) + "non risulta il qso con " + call + why +
                              ".  Visualizza il log e confronta con l' orario."});

@@ -11,6 +11,9 @@ namespace {
 
 const QString kFilesWarning =
     QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file");
+// When every file went on.
+const QString kQsosWarning = QStringLiteral("Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
+const QString kNotesWarning = QStringLiteral("Attenzione controlla l'elenco: ci sono delle note sui log");
 
 }  // namespace
 
@@ -57,9 +60,7 @@ void HandOverWindow::ShowReport(qsizetype filesRead) {
   const bool atFault = report.NotValid > 0 || report.Repeated > 0;
   SetBackColor(ui_->file_nonvalidi, atFault ? kRed : kWhite);
   SetTextColor(ui_->file_nonvalidi, atFault ? kWhite : kBlack);  // dark text cannot be read on red
-  // A run that only left out QSOs, or noted something of a log, handed on every file.
-  const QString warning = atFault ? kFilesWarning : notesWarning_;
-  ui_->Label3->setText(warning);
+  ui_->Label3->setText(atFault ? kFilesWarning : report.QsosLeftOut ? kQsosWarning : kNotesWarning);
   ui_->Label3->setVisible(!report.Problems.isEmpty());
 }
 
@@ -81,7 +82,6 @@ FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
   ui_->Label10->setText("Directory     .....\\01 Log da RICALCOLARE");
   ui_->Label12->setText("File con problemi dopo la conversione");
   ui_->rinomina->setText("Converti file");
-  notesWarning_ = "Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco";
   SetBackColor(ui_->rinomina, {192, 192, 0});
   SetBackColor(ui_->centralwidget, {227, 227, 227});
   SetVisible({ui_->Label8, ui_->call_cambiati, ui_->vb6drive, ui_->vb6dir}, false);
@@ -98,7 +98,6 @@ FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, boo
   ui_->Label10->setText("Directory     .....\\03_log_da_inserire");
   ui_->Label12->setText("File con problemi dopo rinomina");
   ui_->rinomina->setText("rinomina i file");
-  notesWarning_ = "Attenzione controlla l'elenco: ci sono delle note sui log";
   SetBackColor(ui_->rinomina, kGreen);
   ui_->rinomina->setVisible(withRunButton);
 }

@@ -33,8 +33,6 @@ class HandOverWindow : public Window {
                  Action action);
 
   std::unique_ptr<Ui::HandOverWindow> ui_;
-  // Above the list, when every file went on and the list holds only notes.
-  QString notesWarning_;
 
  private:
   void Run();
