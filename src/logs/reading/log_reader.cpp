@@ -52,15 +52,13 @@ std::optional<Verdict> JudgeQsos(Reading& log) {
   log.Block = ValidateQsoBlock(log.Text, log.Owner);
   log.Stage = Reached::QsoBlock;
   const Fault fault = log.Block.Stopped;
-  // The locator messages say that the log goes in: these refusals are told on their own, and name the record.
+  // The locator messages say that the log goes in: a fault that keeps it out is told on its own, and names the record.
+  if (fault != Fault::None) log.Block.Messages = {log.Block.Messages.last()};
   static const QMap<Fault, Refusal> kRecordRefusals{{Fault::BadTime, Refusal::QsoTime},
                                                     {Fault::UnfitCall, Refusal::UnfitCall},
                                                     {Fault::OwnCall, Refusal::QsoBlock},
                                                     {Fault::TooFewFields, Refusal::QsoBlock}};
-  if (kRecordRefusals.contains(fault)) {
-    log.Block.Messages = {log.Block.Messages.last()};
-    return Refuse(kRecordRefusals.value(fault));
-  }
+  if (kRecordRefusals.contains(fault)) return Refuse(kRecordRefusals.value(fault));
   if (fault == Fault::None && log.Block.RecomputedScore == 0) {
     const qsizetype wrongLocators = log.Block.Messages.size();
     log.Block.Messages.clear();
