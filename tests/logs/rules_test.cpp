@@ -106,6 +106,7 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
        {"il qso n° 3 è privo del modo di emissione."}},
       {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1;"), "* -_- correggi qso.edi", {"validi a log che sono  2"}},
       {Good().Qso("Q1BBB", "JN55MM").Qso("ERROR", ""), "* -_- correggi qso.edi", {"sostituisci 3   con   1"}},
+      {Good().Qso("Q1CCC", "JN5Z").With(Key::CQSOs, "1"), "* -_- correggi qso.edi", {"validi a log che sono  2"}},
       {Good().Qso(" ", "JN44MM"), "* -_- correggi qso.edi", {"sostituisci 2   con   1"}},
       {Good(), "*-_-nome e cat diverse.edi", {"[2EU] categoria nel nome file = [3eu]"}, "3eu_Q1AAA.edi"},
       // What the check could not read, and a log that would score nothing, are told once and sent away.

@@ -105,6 +105,10 @@ Verdict Judge(Reading& log, const ReadingContext& context) {
 Reading ReadLog(const QString& path, QStringList lines, const ReadingContext& context) {
   Reading log{.Path = path, .LogFileName = LogFileNameOf(path), .Text = LogText(std::move(lines))};
   log.Judgement = Judge(log, context);
+  // A wrong locator is told as a QSO that scores nothing in a log that goes in: of a log that does not, only why.
+  if (log.Judgement.Result != Outcome::Accepted && log.Block.Stopped == QsoBlock::Fault::None) {
+    log.Block.Messages.clear();
+  }
   log.Judgement.Messages = log.Block.Messages + log.Judgement.Messages;
   return log;
 }
