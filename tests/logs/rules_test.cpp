@@ -100,8 +100,13 @@ TEST(Reader, RefusesEachFaultUnderItsName) {
       {Good().WithLine(-1, "[END;  converter adi to edi"), "* -_- no ricalcolo.edi", {"ricalcolo del qrb"}},
       {withoutRecords, "2EU * -_- log_errato.edi", {"non ci sono qso"}},
       {Good().Record("Q1CCC;;;;;;;JN44MM;1;"), "2EU * -_- log_errato.edi", {"240306;1800;Q1CCC; 1 ; 59;..."}},
+      // The log does not go in, so the locator's "inserito ugualmente" would tell another outcome.
+      {Good().Qso("Q1CCC", "JN5Z").Record("Q1DDD;;;;;;;JN44MM;1;"),
+       "2EU * -_- log_errato.edi",
+       {"il qso n° 3 è privo del modo di emissione."}},
       {Good().Record("Q1CCC;FT8;;;;;;JN44MM;1;"), "* -_- correggi qso.edi", {"validi a log che sono  2"}},
       {Good().Qso("Q1BBB", "JN55MM").Qso("ERROR", ""), "* -_- correggi qso.edi", {"sostituisci 3   con   1"}},
+      {Good().Qso("Q1CCC", "JN5Z").With(Key::CQSOs, "1"), "* -_- correggi qso.edi", {"validi a log che sono  2"}},
       {Good().Qso(" ", "JN44MM"), "* -_- correggi qso.edi", {"sostituisci 2   con   1"}},
       {Good(), "*-_-nome e cat diverse.edi", {"[2EU] categoria nel nome file = [3eu]"}, "3eu_Q1AAA.edi"},
       // What the check could not read, and a log that would score nothing, are told once and sent away.

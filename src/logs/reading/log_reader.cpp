@@ -52,15 +52,13 @@ std::optional<Verdict> JudgeQsos(Reading& log) {
   log.Block = ValidateQsoBlock(log.Text, log.Owner);
   log.Stage = Reached::QsoBlock;
   const Fault fault = log.Block.Stopped;
-  // The locator messages say that the log goes in: these refusals are told on their own, and name the record.
+  // The locator messages say that the log goes in: a fault that keeps it out is told on its own, and names the record.
+  if (fault != Fault::None) log.Block.Messages = {log.Block.Messages.last()};
   static const QMap<Fault, Refusal> kRecordRefusals{{Fault::BadTime, Refusal::QsoTime},
                                                     {Fault::UnfitCall, Refusal::UnfitCall},
                                                     {Fault::OwnCall, Refusal::QsoBlock},
                                                     {Fault::TooFewFields, Refusal::QsoBlock}};
-  if (kRecordRefusals.contains(fault)) {
-    log.Block.Messages = {log.Block.Messages.last()};
-    return Refuse(kRecordRefusals.value(fault));
-  }
+  if (kRecordRefusals.contains(fault)) return Refuse(kRecordRefusals.value(fault));
   if (fault == Fault::None && log.Block.RecomputedScore == 0) {
     const qsizetype wrongLocators = log.Block.Messages.size();
     log.Block.Messages.clear();
@@ -107,6 +105,10 @@ Verdict Judge(Reading& log, const ReadingContext& context) {
 Reading ReadLog(const QString& path, QStringList lines, const ReadingContext& context) {
   Reading log{.Path = path, .LogFileName = LogFileNameOf(path), .Text = LogText(std::move(lines))};
   log.Judgement = Judge(log, context);
+  // A wrong locator is told as a QSO that scores nothing in a log that goes in: of a log that does not, only why.
+  if (log.Judgement.Result != Outcome::Accepted && log.Block.Stopped == QsoBlock::Fault::None) {
+    log.Block.Messages.clear();
+  }
   log.Judgement.Messages = log.Block.Messages + log.Judgement.Messages;
   return log;
 }
