@@ -63,6 +63,10 @@ bool StaysInside(const QString& relative) {
   });
 }
 
+// The program's own files in a folder, its scratch files, journals, kept copies and the lock of the folder, which no
+// change of a step names. Matched without regard to case, as names are found on disk.
+bool IsOwnFile(const QString& name) { return name.startsWith(QStringLiteral(".lumbo"), Qt::CaseInsensitive); }
+
 }  // namespace
 
 // How a journal names a file: from one of the folders that it serves, under the folder's key, so that it finds the
@@ -86,8 +90,9 @@ class Places {
     return std::nullopt;
   }
 
-  // The file that a name leads to, or nothing if it leads out of its folder, also by a link.
-  std::optional<QString> PathOf(const QString& name) const {
+  // The file that a name leads to, spelt as on disk, or nothing if it leads out of its folder, also by a link once
+  // its case is matched to the names there, or to one of the program's own files.
+  std::optional<QString> PathOf(const QString& name, Files& files) const {
     const qsizetype colon = name.indexOf(':');
     if (colon < 0) return std::nullopt;
     const QString key = name.left(colon);
@@ -103,7 +108,11 @@ class Places {
       }
       root = folder->Root;
     }
-    const QString path = JoinPath(root, relative);
+    root = files.Resolve(root);
+    const QString path = files.Resolve(JoinPath(root, relative));
+    if (!IsWithin(path, root)) return std::nullopt;
+    const QStringList steps = path.mid(root.size()).split('/', Qt::SkipEmptyParts);
+    if (std::any_of(steps.begin(), steps.end(), IsOwnFile)) return std::nullopt;
     if (const QFileInfo file(path); file.isSymbolicLink() || file.isJunction()) return std::nullopt;
     // The nearest folder that is there must lie in the root once links are followed.
     const QString realRoot = QFileInfo(root).canonicalFilePath();
@@ -237,13 +246,17 @@ std::vector<JournalEntry> ReadJournal(Files& files, const Places& places, const 
   }
   if (!AllZero(QByteArrayView(bytes).sliced(start))) throw refuse(Why::Damaged);
   for (JournalEntry& entry : entries) {
-    const auto file = places.PathOf(entry.Path);
+    const auto file = places.PathOf(entry.Path, files);
     if (!file) throw refuse(Why::Outside, entry.Path);
-    entry.Path = files.Resolve(*file);
+    entry.Path = *file;
     if (entry.What == JournalEntry::Kind::Moved) {
-      const auto source = places.PathOf(entry.Other);
+      const auto source = places.PathOf(entry.Other, files);
       if (!source) throw refuse(Why::Outside, entry.Other);
-      entry.Other = files.Resolve(*source);
+      entry.Other = *source;
+    }
+    // A kept copy is a second name of the former bytes, or a copy of them, never a link to somewhere else.
+    if (entry.What == JournalEntry::Kind::Replaced && QFileInfo(entry.Other).isSymLink()) {
+      throw refuse(Why::Outside, entry.Other);
     }
     if (entry.What == JournalEntry::Kind::Replaced && !QFileInfo(entry.Other).isFile()) {
       throw refuse(Why::KeptCopyMissing, entry.Path);
