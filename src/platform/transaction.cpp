@@ -813,23 +813,24 @@ void Transaction::Changed(const QString& resolved, bool inPlace) {
 
 namespace {
 
-void RemoveJournalFile(Files& files, const QString& path) {
+// False if the file is still there.
+bool RemoveJournalFile(Files& files, const QString& path) {
   if (files.BeforeJournalChange) files.BeforeJournalChange(path);
-  RemoveFile(path);
+  return RemoveFile(path) || !QFileInfo::exists(path);
 }
 
 // Puts back what the journal names, and removes it and what it kept. Throws JournalRefused if a file cannot be put
-// back.
+// back, or the journal cannot be removed: a later start would play it back again, over what was done since.
 void PlayBack(Files& files, const QString& journal, const std::vector<JournalEntry>& entries, int number,
               std::vector<SetAsideFile>& setAside) {
   try {
     PutBackAll(files, entries, setAside);
     FlushFoldersOf(files, entries);
+    if (!RemoveJournalFile(files, journal)) throw RunError(kFileAccess, journal);
   } catch (const RunError& error) {
     throw JournalRefused(journal, JournalRefused::Why::CannotPutBack, error.Path, error.Number);
   }
   const QString folder = FolderOf(journal);
-  RemoveJournalFile(files, journal);
   const QStringList kept =
       QDir(folder).entryList({kPrefix + QString::number(number) + "-*"}, QDir::Files | QDir::Hidden);
   if (kept.isEmpty()) return;

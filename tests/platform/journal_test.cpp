@@ -168,6 +168,28 @@ TEST_F(Playback, AFileThatTheManagerPutInPlaceOfTheProgramsIsSetAside) {
   EXPECT_EQ(setAside.front().To, Program("Velbo_FT8/Log da ricontrollare/2EU_Q1CCC.edi"));
 }
 
+// Played back again at a later start, the journal would undo what was done since: a start that cannot remove it stops,
+// and the next one plays it back once more.
+TEST_F(Playback, AJournalThatCannotBeRemovedStopsTheStart) {
+  const QString journal = Program(JournalName());
+  Files files;
+  Serve(files, Program());
+  files.BeforeJournalChange = [&](const QString& path) {
+    if (path == journal) throw RunError(kFileAccess, path);
+  };
+  try {
+    PlayBackJournals(files);
+    ADD_FAILURE() << "played back";
+  } catch (const JournalRefused& refusal) {
+    EXPECT_EQ(refusal.Reason, JournalRefused::Why::CannotPutBack);
+    EXPECT_EQ(refusal.JournalPath, journal);
+    EXPECT_EQ(refusal.Path, journal);
+  }
+  EXPECT_TRUE(QFileInfo::exists(journal));
+  EXPECT_THAT(PlayBack(Program()), IsEmpty());
+  EXPECT_EQ(Read(base), before);
+}
+
 // A file that the change wrote more than once, or removed and wrote again, holds what the program made; one that the
 // operator put where the change had removed a file is not.
 TEST(PlaybackOfOneFolder, KnowsEveryVersionThatTheProgramWrote) {
