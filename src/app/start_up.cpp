@@ -56,7 +56,7 @@ class StartUp {
 
   StartUpReport Run() {
     // Before anything is touched: a second copy would undo what the first one is in the middle of.
-    if (!AtLine(5, [&] { return lock_.Take(); })) EndWithProgramOpen();
+    if (!TakeLock()) EndWithProgramOpen();
     // Before anything is read: what a change left half done when the program died is put back.
     files_.KeepJournalsIn(
         folders_.ProgramDir(),
@@ -185,6 +185,23 @@ class StartUp {
       operator_.Tell(UnexpectedErrorText(error, kStartUpTag));
     }
     throw ProgramEnd();
+  }
+
+  // Without its lock this copy cannot know that it is alone in the folder, so it ends as a second copy does.
+  bool TakeLock() {
+    try {
+      return lock_.Take();
+    } catch (const RunError& error) {
+      operator_.Tell(
+          " ATTENZIONE il programma non riesce a creare o aprire il file\r " + QDir::toNativeSeparators(lock_.Path()) +
+              "  (errore " + QString::number(error.Number) +
+              ")\r che gli serve per sapere se è già aperto in questa cartella.\r \r"
+              " Controlla che nella cartella del programma si possa scrivere\r"
+              " (che non sia su un disco di sola lettura) e che quel file non sia una cartella.\r Poi riavvia.\r"
+              " Questa copia termina senza toccare alcun file.",
+          Icon::Critical);
+      throw ProgramEnd();
+    }
   }
 
   [[noreturn]] void EndWithProgramOpen() {

@@ -85,6 +85,19 @@ TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
   EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
 }
 
+// Without the lock the program cannot know that it is alone, so it neither plays back nor opens a step.
+TEST(StartUpLock, ALockThatCannotBeMadeIsNamedAndEndsTheProgram) {
+  Desk desk;
+  desk.WriteBytes(".lumbo-7.journal", "lumbo journal 2\n" + QByteArray(100, '\0'));
+  desk.Block(".lumbo.lock");
+  const auto before = desk.Snapshot();
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(desk.Path(".lumbo.lock")), HasText("Questa copia termina senza toccare"))));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_EQ(desk.Snapshot(), before);
+}
+
 TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
   const std::initializer_list<std::pair<QByteArray, const char*>> cases{
       {"lumbo journal 2\nc\t:x\t\t0\t\t0000000000000000\n" + QByteArray(100, '\0'), "danneggiato"},
