@@ -187,6 +187,9 @@ std::optional<JournalEntry> EntryOf(const QByteArray& line, const Places& places
   if (!number || entry.Size < 0) return std::nullopt;
   entry.Path = QUrl::fromPercentEncoding(fields[1]);
   entry.Other = QUrl::fromPercentEncoding(fields[2]);
+  // Longer than any system takes for a path (Windows' long paths; Linux takes 4,096 bytes): no file has that name.
+  constexpr qsizetype kLongestPath = 32767;
+  if (entry.Path.size() > kLongestPath || entry.Other.size() > kLongestPath) return std::nullopt;
   if (entry.What == JournalEntry::Kind::Replaced) {
     bool copy = false;
     const qsizetype kept = entry.Other.toLongLong(&copy);

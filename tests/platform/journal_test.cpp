@@ -251,14 +251,18 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
     const QByteArray text = "c\t" + path + "\t\t0\t";
     Tree tree = left;
     QByteArray& bytes = tree[journal];
-    bytes.replace(written, text.size() + 18,
-                  text + '\t' + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16) + '\n');
+    bytes = bytes.left(written) + text + '\t' +
+            QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16) + '\n';
+    constexpr qsizetype kBlock = 4096;
+    bytes.append(QByteArray(kBlock - bytes.size() % kBlock, '\0'));
     return tree;
   };
   damages.push_back({"absolute path", planted(":" + At("outside/victim.txt").toUtf8())});
   damages.push_back({"steps up", planted(":../outside/victim.txt")});
   damages.push_back({"unknown folder", planted("elsewhere:F_T_8 2024 anno/x")});
   damages.push_back({"deposit's root", planted("deposit:victim.txt")});
+  // A name longer than any path, whose steps would take the start minutes to follow.
+  damages.push_back({"overlong name", planted(":" + QByteArray("a/").repeated(100000) + "victim.txt")});
   damages.push_back({"link", planted(":Velbo_FT8/link/victim.txt")});
   // A name that only leads through the link once its case is matched to the names on disk.
   damages.push_back({"link in other case", planted(":VELBO_FT8/LINK/victim.txt")});
