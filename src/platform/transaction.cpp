@@ -63,10 +63,6 @@ bool StaysInside(const QString& relative) {
   });
 }
 
-// The program's own files in a folder, its scratch files, journals, kept copies and the lock of the folder, which no
-// change of a step names. Matched without regard to case, as names are found on disk.
-bool IsOwnFile(const QString& name) { return name.startsWith(QStringLiteral(".lumbo"), Qt::CaseInsensitive); }
-
 }  // namespace
 
 // How a journal names a file: from one of the folders that it serves, under the folder's key, so that it finds the
@@ -112,7 +108,7 @@ class Places {
     const QString path = files.Resolve(JoinPath(root, relative));
     if (!IsWithin(path, root)) return std::nullopt;
     const QStringList steps = path.mid(root.size()).split('/', Qt::SkipEmptyParts);
-    if (std::any_of(steps.begin(), steps.end(), IsOwnFile)) return std::nullopt;
+    if (std::any_of(steps.begin(), steps.end(), IsOwnName)) return std::nullopt;
     if (const QFileInfo file(path); file.isSymbolicLink() || file.isJunction()) return std::nullopt;
     // The nearest folder that is there must lie in the root once links are followed.
     const QString realRoot = QFileInfo(root).canonicalFilePath();
