@@ -55,6 +55,8 @@ class StartUp {
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    // A drive root is no place to make a lock, nor to look for journals through the whole drive.
+    RefuseDriveRoot(operator_, folders_.ProgramDir());
     // Before anything is touched: a second copy would undo what the first one is in the middle of.
     if (!TakeLock()) EndWithProgramOpen();
     // Before anything is read: what a change left half done when the program died is put back.
@@ -69,7 +71,6 @@ class StartUp {
     report_.Excel = versione_excel(platform_);
     CheckSystemDate(platform_);
     contest_.ContestYear = QString::number(platform_.Time.Today().year());
-    RefuseDriveRoot(operator_, folders_.ProgramDir());
 
     report_.WorkDirExisted = files_.FolderExists(folders_.WorkDir());
     MakeFolders();

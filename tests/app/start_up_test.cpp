@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "app/environment.h"
+#include "app/ui/application.h"
 #include "common/ui/controls.h"
 #include "support/desk.h"
 #include "support/testing.h"
@@ -83,6 +84,22 @@ TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
   second.Launch();
   EXPECT_FALSE(second.HasEnded());
   EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
+}
+
+// A drive root is refused before the program makes its lock there, or looks through the whole drive for journals.
+TEST(StartUpLock, ADriveRootIsRefusedBeforeTheLockIsMade) {
+  Desk desk;
+  const QTemporaryDir current;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(current.path());
+  {
+    app::Application application(desk.Services, "C:/");
+    application.Start();
+  }
+  QDir::setCurrent(before);
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non può essere eseguito da questa posizione")));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_THAT(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
 }
 
 // Without the lock the program cannot know that it is alone, so it neither plays back nor opens a step.
