@@ -30,11 +30,14 @@ QString RefusedJournalText(const JournalRefused& refused) {
            ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
            "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.";
   }
-  const QString why = refused.Reason == Why::Damaged ? " Il registro è danneggiato."
-                      : refused.Reason == Why::Cut   ? " Il registro è troncato."
-                      : refused.Reason == Why::Outside
-                          ? " Il registro nomina un file fuori dalle cartelle del programma: " + file
-                          : " Manca la copia che il registro aveva tenuto del file: " + file;
+  const QString why =
+      refused.Reason == Why::Damaged ? " Il registro è danneggiato."
+      : refused.Reason == Why::Cut   ? " Il registro è troncato."
+      : refused.Reason == Why::Outside
+          ? " Il registro nomina un file che il programma non cambia mai (fuori dalle sue cartelle, o un suo file"
+            " nascosto):\r " +
+                file
+          : " Manca la copia che il registro aveva tenuto del file: " + file;
   return " ATTENZIONE il programma si era chiuso durante una modifica dei file, ma non può rimetterli a posto:\r " +
          journal + "\r" + why +
          "\r \r Non è stato rimesso a posto né cancellato alcun file.\r"

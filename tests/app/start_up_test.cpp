@@ -118,7 +118,11 @@ TEST(StartUpLock, ALockThatCannotBeMadeIsNamedAndEndsTheProgram) {
 TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
   const std::initializer_list<std::pair<QByteArray, const char*>> cases{
       {"lumbo journal 2\nc\t:x\t\t0\t\t0000000000000000\n" + QByteArray(100, '\0'), "danneggiato"},
-      {"lumbo journal 2\n", "troncato"}};
+      {"lumbo journal 2\n", "troncato"},
+      {"lumbo journal 2\nc\t:.lumbo.lock\t\t0\t\t" +
+           QCryptographicHash::hash("c\t:.lumbo.lock\t\t0\t", QCryptographicHash::Sha256).toHex().left(16) + '\n' +
+           QByteArray(100, '\0'),
+       "un suo file nascosto"}};
   for (const auto& [journal, damage] : cases) {
     Desk desk;
     desk.WriteBytes(".lumbo-7.journal", journal);
