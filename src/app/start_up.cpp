@@ -30,11 +30,14 @@ QString RefusedJournalText(const JournalRefused& refused) {
            ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
            "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.";
   }
-  const QString why = refused.Reason == Why::Damaged ? " Il registro è danneggiato."
-                      : refused.Reason == Why::Cut   ? " Il registro è troncato."
-                      : refused.Reason == Why::Outside
-                          ? " Il registro nomina un file fuori dalle cartelle del programma: " + file
-                          : " Manca la copia che il registro aveva tenuto del file: " + file;
+  const QString why =
+      refused.Reason == Why::Damaged ? " Il registro è danneggiato."
+      : refused.Reason == Why::Cut   ? " Il registro è troncato."
+      : refused.Reason == Why::Outside
+          ? " Il registro nomina un file che il programma non cambia mai (fuori dalle sue cartelle, o un suo file"
+            " nascosto):\r " +
+                file
+          : " Manca la copia che il registro aveva tenuto del file: " + file;
   return " ATTENZIONE il programma si era chiuso durante una modifica dei file, ma non può rimetterli a posto:\r " +
          journal + "\r" + why +
          "\r \r Non è stato rimesso a posto né cancellato alcun file.\r"
@@ -55,8 +58,10 @@ class StartUp {
         folders_(contest.Folders) {}
 
   StartUpReport Run() {
+    // A drive root is no place to make a lock, nor to look for journals through the whole drive.
+    RefuseDriveRoot(operator_, folders_.ProgramDir());
     // Before anything is touched: a second copy would undo what the first one is in the middle of.
-    if (!AtLine(5, [&] { return lock_.Take(); })) EndWithProgramOpen();
+    if (!TakeLock()) EndWithProgramOpen();
     // Before anything is read: what a change left half done when the program died is put back.
     files_.KeepJournalsIn(
         folders_.ProgramDir(),
@@ -69,7 +74,6 @@ class StartUp {
     report_.Excel = versione_excel(platform_);
     CheckSystemDate(platform_);
     contest_.ContestYear = QString::number(platform_.Time.Today().year());
-    RefuseDriveRoot(operator_, folders_.ProgramDir());
 
     report_.WorkDirExisted = files_.FolderExists(folders_.WorkDir());
     MakeFolders();
@@ -185,6 +189,23 @@ class StartUp {
       operator_.Tell(UnexpectedErrorText(error, kStartUpTag));
     }
     throw ProgramEnd();
+  }
+
+  // Without its lock this copy cannot know that it is alone in the folder, so it ends as a second copy does.
+  bool TakeLock() {
+    try {
+      return lock_.Take();
+    } catch (const RunError& error) {
+      operator_.Tell(
+          " ATTENZIONE il programma non riesce a creare o aprire il file\r " + QDir::toNativeSeparators(lock_.Path()) +
+              "  (errore " + QString::number(error.Number) +
+              ")\r che gli serve per sapere se è già aperto in questa cartella.\r \r"
+              " Controlla che nella cartella del programma si possa scrivere\r"
+              " (che non sia su un disco di sola lettura) e che quel file non sia una cartella.\r Poi riavvia.\r"
+              " Questa copia termina senza toccare alcun file.",
+          Icon::Critical);
+      throw ProgramEnd();
+    }
   }
 
   [[noreturn]] void EndWithProgramOpen() {

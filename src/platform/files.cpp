@@ -21,6 +21,9 @@ QString ScratchPath(const QString& path) {
   return JoinPath(FolderOf(path), kScratchStart + NameOf(path) + kScratchEnd);
 }
 
+// Without regard to case, as names are found on disk.
+bool IsOwnName(const QString& name) { return name.startsWith(kOwnStart, Qt::CaseInsensitive); }
+
 bool IsScratchName(const QString& name) {
   return name.startsWith(kScratchStart) && name.endsWith(kScratchEnd) &&
          name.size() > kScratchStart.size() + kScratchEnd.size();

@@ -28,9 +28,14 @@ struct FileStamp {
 // must end, and holds for new files only: a file's predecessor is never put at risk.
 enum class Flush { AtOnce, Later };
 
+// The files that the program keeps for itself in a folder, its scratch files, journals, the copies that they keep and
+// the lock of the folder, have names that begin so, and no step names one.
+inline const QString kOwnStart = QStringLiteral(".lumbo");
+bool IsOwnName(const QString& name);
+
 // Where a whole file lies while it is written, beside its place. No one else names a file so, and a scratch file that
 // a program cut short leaves behind is removed at the next start.
-inline const QString kScratchStart = QStringLiteral(".lumbo-");
+inline const QString kScratchStart = kOwnStart + '-';
 inline const QString kScratchEnd = QStringLiteral("~");
 QString ScratchPath(const QString& path);
 bool IsScratchName(const QString& name);

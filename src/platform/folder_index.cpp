@@ -13,11 +13,20 @@ FileTime ChangeTime(const QString& path) {
 }
 
 QString FolderIndex::Resolve(const QString& path) {
-  if (!path.contains('/') || path == "/" || QFileInfo::exists(path)) return path;
-  const QString folder = Resolve(FolderOf(path));
-  const QString name = NameOf(path);
-  const QString spelling = Read(folder).NameByFoldedName.value(name.toCaseFolded(), name);
-  return JoinPath(folder, spelling == name || QFileInfo::exists(JoinPath(folder, spelling)) ? spelling : name);
+  // The longest beginning that exists is spelt as it is; each name after it is looked for in the folder before it. A
+  // loop rather than a call for each step, as a path from a journal may have very many.
+  QString resolved = path;
+  QStringList names;
+  while (resolved.contains('/') && resolved != "/" && !QFileInfo::exists(resolved)) {
+    names.prepend(NameOf(resolved));
+    resolved = FolderOf(resolved);
+  }
+  for (const QString& name : names) {
+    const QString spelling = Read(resolved).NameByFoldedName.value(name.toCaseFolded(), name);
+    resolved =
+        JoinPath(resolved, spelling == name || QFileInfo::exists(JoinPath(resolved, spelling)) ? spelling : name);
+  }
+  return resolved;
 }
 
 void FolderIndex::WillChange(const QString& path) {
@@ -36,6 +45,8 @@ void FolderIndex::DidChange(const QString& path) {
 
 const FolderIndex::Folder& FolderIndex::Read(const QString& folder) {
   const FileTime changed = ChangeTime(folder);
+  static const Folder kMissing{.Changed = FileTime::min()};
+  if (changed == FileTime::min()) return kMissing;  // nothing there, and nothing to keep
   const auto known = folders_.constFind(folder);
   if (known != folders_.cend() && known->Changed == changed) return *known;
 

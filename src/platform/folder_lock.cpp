@@ -1,5 +1,6 @@
 #include "platform/folder_lock.h"
 
+#include "platform/files.h"
 #include "platform/path.h"
 #include "platform/run_error.h"
 
@@ -17,7 +18,7 @@
 
 namespace lumbo {
 
-FolderLock::FolderLock(const QString& folder) : path_(JoinPath(folder, ".lumbo.lock")) {}
+FolderLock::FolderLock(const QString& folder) : path_(JoinPath(folder, kOwnStart + ".lock")) {}
 
 #ifdef Q_OS_WIN
 

@@ -86,8 +86,9 @@ class Places {
     return std::nullopt;
   }
 
-  // The file that a name leads to, or nothing if it leads out of its folder, also by a link.
-  std::optional<QString> PathOf(const QString& name) const {
+  // The file that a name leads to, spelt as on disk, or nothing if it leads out of its folder, also by a link once
+  // its case is matched to the names there, or to one of the program's own files.
+  std::optional<QString> PathOf(const QString& name, Files& files) const {
     const qsizetype colon = name.indexOf(':');
     if (colon < 0) return std::nullopt;
     const QString key = name.left(colon);
@@ -103,7 +104,11 @@ class Places {
       }
       root = folder->Root;
     }
-    const QString path = JoinPath(root, relative);
+    root = files.Resolve(root);
+    const QString path = files.Resolve(JoinPath(root, relative));
+    if (!IsWithin(path, root)) return std::nullopt;
+    const QStringList steps = path.mid(root.size()).split('/', Qt::SkipEmptyParts);
+    if (std::any_of(steps.begin(), steps.end(), IsOwnName)) return std::nullopt;
     if (const QFileInfo file(path); file.isSymbolicLink() || file.isJunction()) return std::nullopt;
     // The nearest folder that is there must lie in the root once links are followed.
     const QString realRoot = QFileInfo(root).canonicalFilePath();
@@ -178,6 +183,9 @@ std::optional<JournalEntry> EntryOf(const QByteArray& line, const Places& places
   if (!number || entry.Size < 0) return std::nullopt;
   entry.Path = QUrl::fromPercentEncoding(fields[1]);
   entry.Other = QUrl::fromPercentEncoding(fields[2]);
+  // Longer than any system takes for a path (Windows' long paths; Linux takes 4,096 bytes): no file has that name.
+  constexpr qsizetype kLongestPath = 32767;
+  if (entry.Path.size() > kLongestPath || entry.Other.size() > kLongestPath) return std::nullopt;
   if (entry.What == JournalEntry::Kind::Replaced) {
     bool copy = false;
     const qsizetype kept = entry.Other.toLongLong(&copy);
@@ -237,13 +245,17 @@ std::vector<JournalEntry> ReadJournal(Files& files, const Places& places, const 
   }
   if (!AllZero(QByteArrayView(bytes).sliced(start))) throw refuse(Why::Damaged);
   for (JournalEntry& entry : entries) {
-    const auto file = places.PathOf(entry.Path);
+    const auto file = places.PathOf(entry.Path, files);
     if (!file) throw refuse(Why::Outside, entry.Path);
-    entry.Path = files.Resolve(*file);
+    entry.Path = *file;
     if (entry.What == JournalEntry::Kind::Moved) {
-      const auto source = places.PathOf(entry.Other);
+      const auto source = places.PathOf(entry.Other, files);
       if (!source) throw refuse(Why::Outside, entry.Other);
-      entry.Other = files.Resolve(*source);
+      entry.Other = *source;
+    }
+    // A kept copy is a second name of the former bytes, or a copy of them, never a link to somewhere else.
+    if (entry.What == JournalEntry::Kind::Replaced && QFileInfo(entry.Other).isSymLink()) {
+      throw refuse(Why::Outside, entry.Other);
     }
     if (entry.What == JournalEntry::Kind::Replaced && !QFileInfo(entry.Other).isFile()) {
       throw refuse(Why::KeptCopyMissing, entry.Path);
@@ -800,23 +812,24 @@ void Transaction::Changed(const QString& resolved, bool inPlace) {
 
 namespace {
 
-void RemoveJournalFile(Files& files, const QString& path) {
+// False if the file is still there.
+bool RemoveJournalFile(Files& files, const QString& path) {
   if (files.BeforeJournalChange) files.BeforeJournalChange(path);
-  RemoveFile(path);
+  return RemoveFile(path) || !QFileInfo::exists(path);
 }
 
 // Puts back what the journal names, and removes it and what it kept. Throws JournalRefused if a file cannot be put
-// back.
+// back, or the journal cannot be removed: a later start would play it back again, over what was done since.
 void PlayBack(Files& files, const QString& journal, const std::vector<JournalEntry>& entries, int number,
               std::vector<SetAsideFile>& setAside) {
   try {
     PutBackAll(files, entries, setAside);
     FlushFoldersOf(files, entries);
+    if (!RemoveJournalFile(files, journal)) throw RunError(kFileAccess, journal);
   } catch (const RunError& error) {
     throw JournalRefused(journal, JournalRefused::Why::CannotPutBack, error.Path, error.Number);
   }
   const QString folder = FolderOf(journal);
-  RemoveJournalFile(files, journal);
   const QStringList kept =
       QDir(folder).entryList({kPrefix + QString::number(number) + "-*"}, QDir::Files | QDir::Hidden);
   if (kept.isEmpty()) return;

@@ -103,7 +103,7 @@ struct JournalRefused : std::exception {
   enum class Why {
     Damaged,          // an entry or the header is not what was written
     Cut,              // the end is missing
-    Outside,          // it names a file outside the folders that it serves, or a link
+    Outside,          // it names a file outside the folders that it serves, a link, or one of the program's own files
     KeptCopyMissing,  // the former bytes of a file are not where it kept them
     Unreadable,       // the journal itself could not be read; `Number` says why
     CannotPutBack,    // a file could not be put back; `Number` says why

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "app/environment.h"
+#include "app/ui/application.h"
 #include "common/ui/controls.h"
 #include "support/desk.h"
 #include "support/testing.h"
@@ -85,10 +86,43 @@ TEST(StartUpLock, ASecondCopyInTheFolderEndsWithoutTouchingAFile) {
   EXPECT_THAT(second.Windows(), ElementsAre("FT8_00_Mese"));
 }
 
+// A drive root is refused before the program makes its lock there, or looks through the whole drive for journals.
+TEST(StartUpLock, ADriveRootIsRefusedBeforeTheLockIsMade) {
+  Desk desk;
+  const QTemporaryDir current;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(current.path());
+  {
+    app::Application application(desk.Services, "C:/");
+    application.Start();
+  }
+  QDir::setCurrent(before);
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non può essere eseguito da questa posizione")));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_THAT(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
+}
+
+// Without the lock the program cannot know that it is alone, so it neither plays back nor opens a step.
+TEST(StartUpLock, ALockThatCannotBeMadeIsNamedAndEndsTheProgram) {
+  Desk desk;
+  desk.WriteBytes(".lumbo-7.journal", "lumbo journal 2\n" + QByteArray(100, '\0'));
+  desk.Block(".lumbo.lock");
+  const auto before = desk.Snapshot();
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(desk.Path(".lumbo.lock")), HasText("Questa copia termina senza toccare"))));
+  EXPECT_TRUE(desk.HasEnded());
+  EXPECT_EQ(desk.Snapshot(), before);
+}
+
 TEST(StartUpPlayback, AJournalThatCannotBePlayedBackIsNamedAndEndsTheProgram) {
   const std::initializer_list<std::pair<QByteArray, const char*>> cases{
       {"lumbo journal 2\nc\t:x\t\t0\t\t0000000000000000\n" + QByteArray(100, '\0'), "danneggiato"},
-      {"lumbo journal 2\n", "troncato"}};
+      {"lumbo journal 2\n", "troncato"},
+      {"lumbo journal 2\nc\t:.lumbo.lock\t\t0\t\t" +
+           QCryptographicHash::hash("c\t:.lumbo.lock\t\t0\t", QCryptographicHash::Sha256).toHex().left(16) + '\n' +
+           QByteArray(100, '\0'),
+       "un suo file nascosto"}};
   for (const auto& [journal, damage] : cases) {
     Desk desk;
     desk.WriteBytes(".lumbo-7.journal", journal);

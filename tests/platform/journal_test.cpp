@@ -168,6 +168,28 @@ TEST_F(Playback, AFileThatTheManagerPutInPlaceOfTheProgramsIsSetAside) {
   EXPECT_EQ(setAside.front().To, Program("Velbo_FT8/Log da ricontrollare/2EU_Q1CCC.edi"));
 }
 
+// Played back again at a later start, the journal would undo what was done since: a start that cannot remove it stops,
+// and the next one plays it back once more.
+TEST_F(Playback, AJournalThatCannotBeRemovedStopsTheStart) {
+  const QString journal = Program(JournalName());
+  Files files;
+  Serve(files, Program());
+  files.BeforeJournalChange = [&](const QString& path) {
+    if (path == journal) throw RunError(kFileAccess, path);
+  };
+  try {
+    PlayBackJournals(files);
+    ADD_FAILURE() << "played back";
+  } catch (const JournalRefused& refusal) {
+    EXPECT_EQ(refusal.Reason, JournalRefused::Why::CannotPutBack);
+    EXPECT_EQ(refusal.JournalPath, journal);
+    EXPECT_EQ(refusal.Path, journal);
+  }
+  EXPECT_TRUE(QFileInfo::exists(journal));
+  EXPECT_THAT(PlayBack(Program()), IsEmpty());
+  EXPECT_EQ(Read(base), before);
+}
+
 // A file that the change wrote more than once, or removed and wrote again, holds what the program made; one that the
 // operator put where the change had removed a file is not.
 TEST(PlaybackOfOneFolder, KnowsEveryVersionThatTheProgramWrote) {
@@ -204,6 +226,7 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
   struct Damage {
     QString What;
     Tree Files;
+    Tree Whole = {};  // what a whole playback leaves, if not the files as they were before
   };
   std::vector<Damage> damages;
   const bool every = qEnvironmentVariable("LUMBO_JOURNAL_DAMAGE") == "all";
@@ -222,21 +245,35 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
   Tree missing = left;
   missing.remove(kept);
   damages.push_back({"kept copy missing", missing});
+  damages.push_back({"kept copy a link", missing});
   // Entries planted to reach outside: by an absolute path, by steps up, and by a link.
   const auto planted = [&](const QByteArray& path) {
     const QByteArray text = "c\t" + path + "\t\t0\t";
     Tree tree = left;
     QByteArray& bytes = tree[journal];
-    bytes.replace(written, text.size() + 18,
-                  text + '\t' + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16) + '\n');
+    bytes = bytes.left(written) + text + '\t' +
+            QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().left(16) + '\n';
+    constexpr qsizetype kBlock = 4096;
+    bytes.append(QByteArray(kBlock - bytes.size() % kBlock, '\0'));
     return tree;
   };
   damages.push_back({"absolute path", planted(":" + At("outside/victim.txt").toUtf8())});
   damages.push_back({"steps up", planted(":../outside/victim.txt")});
   damages.push_back({"unknown folder", planted("elsewhere:F_T_8 2024 anno/x")});
   damages.push_back({"deposit's root", planted("deposit:victim.txt")});
-  Tree linked = planted(":Velbo_FT8/link/victim.txt");
-  damages.push_back({"link", linked});
+  // A name longer than any path, whose steps would take the start minutes to follow.
+  damages.push_back({"overlong name", planted(":" + QByteArray("a/").repeated(100000) + "victim.txt")});
+  damages.push_back({"link", planted(":Velbo_FT8/link/victim.txt")});
+  // A name that only leads through the link once its case is matched to the names on disk.
+  damages.push_back({"link in other case", planted(":VELBO_FT8/LINK/victim.txt")});
+  // The program's own files, which no change of a step names.
+  const QString keptName = kept.mid(QString("program/").size());
+  damages.push_back({"its own kept copy", planted(':' + keptName.toUtf8())});
+  Tree locked = planted(":.lumbo.lock");
+  locked.insert("program/.lumbo.lock", {});
+  Tree withLock = before;
+  withLock.insert("program/.lumbo.lock", {});
+  damages.push_back({"the lock", locked, withLock});
 
   int playedBack = 0;
   int refused = 0;
@@ -245,15 +282,17 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
     const QTemporaryDir folder;
     base = folder.path();
     Write(base, damage.Files);
-    if (damage.What == "link") {
+    if (damage.What.startsWith("link")) {
       ASSERT_TRUE(QFile::link(At("outside"), Program("Velbo_FT8/link")));
+    }
+    if (damage.What == "kept copy a link") {
+      ASSERT_TRUE(QFile::link(At("outside/victim.txt"), At(kept)));
     }
     const Tree damaged = Read(base);
     try {
       PlayBack(Program());
       ++playedBack;
-      Tree now = Read(base);
-      EXPECT_EQ(now, before);
+      EXPECT_EQ(Read(base), damage.Whole.isEmpty() ? before : damage.Whole);
     } catch (const JournalRefused& refusal) {
       ++refused;
       EXPECT_EQ(Read(base), damaged) << static_cast<int>(refusal.Reason) << ' ' << qPrintable(refusal.Path) << ' '
