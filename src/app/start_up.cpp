@@ -109,6 +109,17 @@ class StartUp {
     } catch (const JournalRefused& refused) {
       operator_.Tell(RefusedJournalText(refused), Icon::Critical);
       throw ProgramEnd();
+    } catch (const RunError& error) {
+      // What was half done is back in place, but what playback leaves behind could not be cleared.
+      operator_.Tell(
+          " ATTENZIONE il programma ha rimesso a posto i file di una modifica interrotta, ma non è "
+          "riuscito a finire.\r File: " +
+              QDir::toNativeSeparators(error.Path) + "  (errore " + QString::number(error.Number) +
+              ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e "
+              "riavvia: il programma riproverà.\r Finché i file non sono a posto nessun passo può essere "
+              "eseguito.",
+          Icon::Critical);
+      throw ProgramEnd();
     }
     if (setAside.empty()) return;
     QStringList moves;

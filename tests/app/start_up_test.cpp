@@ -158,6 +158,22 @@ TEST(StartUpPlayback, AFileThatCannotBePutBackIsNamedAndEndsTheProgram) {
   EXPECT_FALSE(desk.Exists(".lumbo-7.journal") || desk.Exists(".lumbo-7-1"));
 }
 
+TEST(StartUpPlayback, AScratchFileThatCannotBeRemovedIsNamedAndEndsTheProgram) {
+  Desk desk;
+  desk.WriteBytes("Velbo_FT8/2EU/.lumbo-2EU partecipanti.par~", "Q1AA");
+  desk.Disk.BeforeJournalChange = [](const QString& path) {
+    if (path.endsWith('~')) throw RunError(kFileAccess, path);
+  };
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(desk.Path("Velbo_FT8/2EU/.lumbo-2EU partecipanti.par~")),
+                                                     HasText("nessun passo può essere eseguito"))));
+  EXPECT_TRUE(desk.HasEnded());
+  desk.Disk.BeforeJournalChange = nullptr;
+  desk.Launch();
+  EXPECT_FALSE(desk.HasEnded());
+  EXPECT_FALSE(desk.Exists("Velbo_FT8/2EU/.lumbo-2EU partecipanti.par~"));
+}
+
 TEST_F(StartUp, WarningsDoNotStopIt) {
   for (const char* path : {"Velbo_FT8/Log errati/a", "01 Log da RICALCOLARE/b.edi", "02 Log ricalcolati/c.edi"}) {
     desk.WriteLines(path, {});
