@@ -18,6 +18,11 @@ bool LooksLikeCallArchive(const QByteArray& bytes) {
          1;
 }
 
+// What to do when the files of a change cut short are not all in place yet.
+const QString kTryAgainText = QStringLiteral(
+    "\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
+    "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.");
+
 QString RefusedJournalText(const JournalRefused& refused) {
   using Why = JournalRefused::Why;
   const QString journal = QDir::toNativeSeparators(refused.JournalPath);
@@ -26,9 +31,7 @@ QString RefusedJournalText(const JournalRefused& refused) {
     return " ATTENZIONE il programma si era chiuso durante una modifica dei file e non è riuscito a rimetterli a "
            "posto.\r Registro della modifica: " +
            journal + "\r File: " + file + "  (errore " + QString::number(refused.Number) +
-           (refused.Number == kDiskFull ? ": il disco è pieno" : "") +
-           ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
-           "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.";
+           (refused.Number == kDiskFull ? ": il disco è pieno" : "") + ")" + kTryAgainText;
   }
   const QString why =
       refused.Reason == Why::Damaged ? " Il registro è danneggiato."
@@ -114,10 +117,7 @@ class StartUp {
       operator_.Tell(
           " ATTENZIONE il programma ha rimesso a posto i file di una modifica interrotta, ma non è "
           "riuscito a finire.\r File: " +
-              QDir::toNativeSeparators(error.Path) + "  (errore " + QString::number(error.Number) +
-              ")\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e "
-              "riavvia: il programma riproverà.\r Finché i file non sono a posto nessun passo può essere "
-              "eseguito.",
+              QDir::toNativeSeparators(error.Path) + "  (errore " + QString::number(error.Number) + ")" + kTryAgainText,
           Icon::Critical);
       throw ProgramEnd();
     }
