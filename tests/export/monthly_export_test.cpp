@@ -210,6 +210,40 @@ TEST_F(MonthlyExport, MissingRankingsLeaveNoSheetNoFileAndNoPage) {
   EXPECT_EQ(desk.Snapshot(), before);
 }
 
+// An export takes away this month's files of earlier exports that it no longer writes, whatever set of bands those had.
+TEST_F(MonthlyExport, LeavesOnlyTheFilesOfTheLastExportOfTheMonth) {
+  constexpr auto kRecord = "Velbo_FT8/Classifica Mese di MARZO 2024 pubblicata.pub";
+  PutScoredRankings(desk, Eu2, 1, 1);
+  desk.WriteLines("Velbo_FT8/2EU/144 Classifica Mese di FEBBRAIO 2024.xlsx", {"another month"});
+  Open();
+  EXPECT_THAT(Export(), ElementsAre(HasText("Nome File excel : 144 Classifica Mese di MARZO 2024.xlsx")));
+  PutScoredRankings(desk, Eu3, 1, 1);
+  Open();
+  EXPECT_THAT(Export(), ElementsAre(AllOf(HasText("Nome File excel : 144 432 Classifica Mese di MARZO 2024.xlsx"),
+                                          HasText("\r Tolti i file di un' esportazione precedente del mese:"
+                                                  "\r 144 Classifica Mese di MARZO 2024.xlsx"
+                                                  "\r Velbo_FT8/2EU/144 Classifica Mese di MARZO 2024.xlsx"))));
+  EXPECT_THAT(
+      Published().keys(),
+      ElementsAre("144 432 Classifica Mese di MARZO 2024.xlsx", "2EU Classifica Mese di MARZO 2024.pdf",
+                  "3EU Classifica Mese di MARZO 2024.pdf", "Velbo_FT8/2EU/144 432 Classifica Mese di MARZO 2024.xlsx",
+                  "Velbo_FT8/2EU/144 Classifica Mese di FEBBRAIO 2024.xlsx",
+                  "Velbo_FT8/3EU/144 432 Classifica Mese di MARZO 2024.xlsx", kRecord));
+
+  // A band that the export no longer writes takes its workbook, its copy and its PDF along.
+  for (const RankingKind kind : kRankingKinds) desk.Disk.Remove(RankingFile(Eu2, kind));
+  Open();
+  EXPECT_THAT(Export(), ElementsAre(HasText("\r 2EU Classifica Mese di MARZO 2024.pdf")));
+  EXPECT_THAT(Published().keys(),
+              ElementsAre("3EU Classifica Mese di MARZO 2024.pdf", "432 Classifica Mese di MARZO 2024.xlsx",
+                          "Velbo_FT8/2EU/144 Classifica Mese di FEBBRAIO 2024.xlsx",
+                          "Velbo_FT8/3EU/432 Classifica Mese di MARZO 2024.xlsx", kRecord));
+
+  // The same bands again: nothing to take away, and nothing said of it.
+  Open();
+  EXPECT_THAT(Export(), ElementsAre(Not(HasText("Tolti"))));
+}
+
 TEST_F(MonthlyExport, UnscoredRankingIsMarkedAndStopsTheDeposit) {
   PutScoredRankings(desk, Eu3, 1, 1);
   Open();

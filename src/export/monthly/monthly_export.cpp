@@ -1,5 +1,6 @@
 #include "export/monthly/monthly_export.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include "common/text.h"
@@ -62,6 +63,7 @@ class MonthlyBuild {
     progress_.Status(" Eliminazione fogli vuoti in corso....");
     if (workbook_.empty()) AtLine(3235, [] { throw RunError(kSpreadsheetError); });
     SaveWorkbook(published);
+    RemoveEarlierExports(published);
     // Step 7 deposits the month only as this export has published it.
     const QString record = contest_.Folders.PublicationFile(contest_.ContestMonth);
     AtLine(4040, [&] { WritingFile(record, [&] { published.WriteLines(record, publication_.Lines()); }); });
@@ -109,7 +111,7 @@ class MonthlyBuild {
     progress_.Status(' ' + code + " TUTTO Fatto");
     if (result_.HasRanking[category]) {
       const QString title = code + ' ' + MonthName();
-      const QString path = JoinPath(contest_.Folders.ProgramDir(), title + ".pdf");
+      const QString path = PdfPath(category);
       AtLine(stage.Line,
              [&] { WritingFile(path, [&] { published.WriteBytes(path, PdfBytes(workbook_.back(), title)); }); });
     }
@@ -131,6 +133,38 @@ class MonthlyBuild {
       const QString copy = JoinPath(contest_.Folders.CategoryDir(category), name);
       AtLine(3120, [&] { WritingFile(copy, [&] { published.Copy(path, copy); }); });
     }
+  }
+
+  // The month's workbooks, their copies and PDF files that an earlier export wrote for another set of bands, and that
+  // would otherwise be sent with the new ones.
+  void RemoveEarlierExports(Transaction& published) {
+    const QString programDir = contest_.Folders.ProgramDir();
+    QStringList written{JoinPath(programDir, result_.WorkbookFileName)};
+    QStringList folders{programDir};
+    for (const Category category : kCategories) {
+      folders.append(contest_.Folders.CategoryDir(category));
+      if (result_.HasRanking[category]) written.append(JoinPath(folders.last(), result_.WorkbookFileName));
+    }
+    QStringList earlier;
+    for (size_t bands = 1; bands < 1U << kCategories.size(); ++bands) {
+      QString name;
+      for (size_t band = 0; band < kCategories.size(); ++band) {
+        if ((bands >> band & 1U) != 0) name += Info(kCategories.at(band)).Band + ' ';
+      }
+      for (const QString& folder : folders) earlier.append(JoinPath(folder, name + MonthName() + ".xlsx"));
+    }
+    for (const Category category : kCategories) {
+      if (!result_.HasRanking[category]) earlier.append(PdfPath(category));
+    }
+    for (const QString& path : earlier) {
+      if (written.contains(path, Qt::CaseInsensitive) || !platform_.Disk.Exists(path)) continue;
+      AtLine(4006, [&] { WritingFile(path, [&] { published.Remove(path); }); });
+      result_.RemovedFiles.append(QDir::toNativeSeparators(QDir(programDir).relativeFilePath(path)));
+    }
+  }
+
+  QString PdfPath(Category category) const {
+    return JoinPath(contest_.Folders.ProgramDir(), Info(category).Code + ' ' + MonthName() + ".pdf");
   }
 
   QString MonthName() const { return "Classifica Mese di " + CleanName(Upper(contest_.ContestMonth)); }

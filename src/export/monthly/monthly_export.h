@@ -23,6 +23,8 @@ struct ExportedMonth {
   PerCategory<bool> HasRanking;
   // The codes of the rankings that are published marked as not valid: "2EU", "2HP".
   QStringList InvalidRankings;
+  // The files of an earlier export of the month that this one took away, from the program folder: "144 Classifica …".
+  QStringList RemovedFiles;
 };
 
 // Why the export cannot start; the empty text if it can.

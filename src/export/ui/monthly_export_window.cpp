@@ -105,7 +105,10 @@ void FT8_15_Excel_mese::ShowSuccess(const ExportedMonth& month, double seconds) 
   ui_->LBL_stato->setText(" ");
   ui_->Bar2->hide();
   const QString saved =
-      "\r File salvato in     : " + contest_.Folders.ProgramDir() + "\r Nome File excel : " + month.WorkbookFileName;
+      "\r File salvato in     : " + contest_.Folders.ProgramDir() + "\r Nome File excel : " + month.WorkbookFileName +
+      (month.RemovedFiles.isEmpty()
+           ? QString()
+           : "\r Tolti i file di un' esportazione precedente del mese:\r " + month.RemovedFiles.join("\r "));
   if (month.InvalidRankings.isEmpty()) {
     platform_.Operator.Tell(" Procedura terminata correttamente." + saved);
   } else {
