@@ -16,6 +16,15 @@ RankingState StateOf(const std::optional<QStringList>& lines) {
 
 const QString kExportAgain = QStringLiteral("esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.");
 
+bool MonthHasRankings(Files& files, const Contest& contest) {
+  for (const Category band : kCategories) {
+    for (const RankingKind kind : kRankingKinds) {
+      if (files.Exists(contest.RankingFile(band, kind))) return true;
+    }
+  }
+  return false;
+}
+
 bool HoldsNoLogs(Prompts& prompts, Files& files, const QString& folder, const QString& complaint) {
   if (!files.HoldsFiles(folder, kEdiLogs)) return true;
   prompts.Tell(complaint, Icon::Exclamation);
@@ -94,10 +103,17 @@ bool LastExportWasComplete(Platform& platform, const Contest& contest) {
   const auto publication = ranking::ReadPublication(platform.Disk, contest);
   const auto incomplete = publication ? publication->FirstIncomplete() : std::nullopt;
   if (!incomplete) return true;
+  // The rankings may have been scored since: then only the export is still to be done.
+  const QStringList invalid = publication->InvalidRankings(*incomplete);
+  bool scoredSince = true;
+  for (const RankingKind kind : kRankingKinds) {
+    if (!invalid.contains(RankingCode(*incomplete, kind))) continue;
+    const auto lines = platform.Disk.ReadLinesIfPresent(contest.RankingFile(*incomplete, kind));
+    scoredSince = scoredSince && StateOf(lines) != RankingState::Unfinished;
+  }
   platform.Operator.Tell(" Opzione non eseguibile . La classifica " + Info(*incomplete).Code + " non completata\r" +
-                         " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: " +
-                         publication->InvalidRankings(*incomplete).join(' ') + "\r Assegna i Moltiplier, " +
-                         kExportAgain);
+                         " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: " + invalid.join(' ') +
+                         (scoredSince ? "\r Ora li hanno: " : "\r Assegna i Moltiplier, ") + kExportAgain);
   return false;
 }
 
@@ -106,6 +122,8 @@ bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankin
 }
 
 bool MonthIsAsPublished(Platform& platform, const Contest& contest) {
+  // A month without rankings has nothing to publish, and goes to the year as it is.
+  if (!MonthHasRankings(platform.Disk, contest)) return true;
   const auto publication = ranking::ReadPublication(platform.Disk, contest);
   if (!publication) {
     platform.Operator.Tell(

@@ -76,6 +76,7 @@ TEST_F(AnnualExport, SheetShowsTheWholeYearUnderItsTitleBlock) {
   EXPECT_EQ(hp["A4"].Fill, "solid #fcd4c8");
   EXPECT_EQ(hp.Footer, "FT8 2024 - 0.4.4| Aggiornata a : MARZO |pag. &P di &N");
   EXPECT_EQ(hp.Page, "landscape 88%");
+  EXPECT_EQ(hp.Margins, "top 1.50 bottom 0.50 footer 0.80 cm");
   EXPECT_EQ(workbook["2EU-Annuale"].Row(6).remove(' '), "2|Q2GEN|||4998||||||||||1|4998|4998");
 
   const auto pages = ReadPdfPages(Published(Category::Eu2, ".pdf"));

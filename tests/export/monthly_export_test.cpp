@@ -168,6 +168,7 @@ TEST_F(MonthlyExport, SheetHoldsWholeFieldsAndNeverAFormula) {
   EXPECT_THAT(sheet.RowHeights.values(), ElementsAre(50, 25, 20, 21, 11.25, 11.25));
   EXPECT_THAT(sheet.ColumnWidths.values().first(17), ElementsAre(4, 10, 8, 7, 7, 8, 9, 2, 8, 7, 7, 5, 5, 9, 7, 10, 6));
   EXPECT_EQ(sheet.Footer + ' ' + sheet.Page, "FT8 2024 - 0.4.4| Data contest = 2024.03.06|pag. &P di &N portrait 90%");
+  EXPECT_EQ(sheet.Margins, "top 1.50 bottom 1.00 footer 0.80 cm");
   // Without HP and LP rankings there is only the general one to publish.
   EXPECT_THAT(
       Pdf("2EU"),

@@ -217,7 +217,11 @@ TEST_F(AnnualWindow, FailureIsToldAndLeavesTheButtonToBePressedAgain) {
 
   desk.Block(DepositFile("2HP Classifica Mensile 144 FEBBRAIO"));
   desk.Click("Esegui2HP");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("75 nella linea : 230  mod. anno 2HP")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(
+          AllOf(HasText("75 nella linea : 230  mod. anno 2HP"),
+                HasText("\r File : " + QDir::toNativeSeparators(DepositFile("2HP Classifica Mensile 144 FEBBRAIO"))))));
   EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
 }
 

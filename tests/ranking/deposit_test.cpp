@@ -1,6 +1,7 @@
 #include "common/ranking_row.h"
 #include "support/desk.h"
 #include "support/month_steps.h"
+#include "support/scored_ranking.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
@@ -65,14 +66,20 @@ TEST_F(Deposit, MonthGoesInOnlyAsItsLastCompleteExportPublishedIt) {
       " Opzione non eseguibile . La classifica 2EU non completata\r"
       " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: 2HP\r"
       " Assegna i Moltiplier, esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.";
+  const QString scoredSince =
+      " Opzione non eseguibile . La classifica 2EU non completata\r"
+      " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: 2HP\r"
+      " Ora li hanno: esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.";
   PutBand(Category::Eu2, "Q1AAA");
   desk.WriteLines(Source(Category::Eu2, RankingKind::Hp), {ranking_row::kHeader, Fit("Q1AAA", 122)});
   Publish();
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(incomplete));
   // Scored after the export: the published PDF still says that the ranking is not valid, also after a restart.
   PutBand(Category::Eu2, "Q1AAA");
   for (int run = 0; run < 2; ++run) {
     desk.Click("Carica_classifica");
-    EXPECT_THAT(desk.TakeMessages(), ElementsAre(incomplete));
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(scoredSince));
     desk.Start();
   }
   EXPECT_THAT(Deposited(), IsEmpty());
@@ -111,7 +118,7 @@ TEST_F(Deposit, MonthGoesInOnlyAsItsLastCompleteExportPublishedIt) {
   desk.WriteBytes(Source(Category::Eu2, RankingKind::Hp), scored);
   desk.Start();
   desk.Click("cla_singoli_anno");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(incomplete));
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(scoredSince));
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
 }
 
@@ -123,7 +130,7 @@ TEST_F(Deposit, OnlyYesReplacesACopy) {
   Publish();
   desk.Operator.Answers = {Answer::Cancel, Answer::No, Answer::Yes};
   EXPECT_THAT(Run(), ElementsAre(" Un file mensile della categoria ( 3 EU) esite già.\r vuoi sostituirlo ?",
-                                 HasText("( 3 HP)"), HasText("( 3 LP)"), kReady));
+                                 HasText("( 3 HP)"), HasText("( 3 LP)"), HasText(kReady)));
   EXPECT_EQ(CallIn("3EU Classifica Mensile 432"), "Q1OLD");
   EXPECT_EQ(CallIn("3HP Classifica Mensile 432"), "Q1OLD");
   EXPECT_EQ(CallIn("3LP Classifica Mensile 432"), "Q1NEW");
@@ -196,6 +203,71 @@ TEST_F(Deposit, YearIsSummedFromTheMonthAsItStandsWhateverTheRunHasSeen) {
   desk.Click("cla_singoli_anno");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" NON sono stati assegnati i Moltiplier 2LP. Opzione non eseguibile"));
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+}
+
+// Nothing to export, nothing to copy: the month still lets the year be summed, without it.
+TEST_F(Deposit, AMonthWithoutRankingsOpensTheYear) {
+  DepositScores(desk, Category::Eu2, RankingKind::General, "FEBBRAIO 2024", {{"Q1FEB", 321}});
+  desk.Start();
+  EXPECT_FALSE(desk.IsEnabled("CLA_mese_excel") || desk.IsEnabled("cla_singoli_anno"));
+  EXPECT_THAT(Run(), ElementsAre(kReady));
+  EXPECT_TRUE(desk.IsTicked("Carica_classifica") && desk.IsEnabled("cla_singoli_anno"));
+  BuildYear(desk, Category::Eu2);
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/144 Classifica Annuale.txt"), ElementsAre(HasText("Q1FEB")));
+}
+
+// A ranking that the last export no longer published, such as a band put in by mistake, leaves the deposit only if
+// the operator says so, and is named again before the year is summed.
+TEST_F(Deposit, ARankingWithdrawnAfterTheDepositIsNamedAndAskedAbout) {
+  PutBand(Category::Eu2, "Q1AAA");
+  PutBand(Category::Eu3, "Q1BBB");
+  Publish();
+  Run();
+  for (const RankingKind kind : kRankingKinds) desk.Disk.Remove(Source(Category::Eu3, kind));
+  Publish();
+  desk.Operator.Answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes, Answer::No, Answer::Cancel};
+  const QStringList said = Run();
+  EXPECT_THAT(said,
+              ElementsAre(HasText("( 2 EU)"),
+                          " Nel deposito annuale c'è la classifica ( 3 EU) del mese, che l' ultima esportazione"
+                          " non ha pubblicato.\r vuoi toglierla ?",
+                          HasText("( 2 HP)"), HasText("( 2 LP)"), HasText("( 3 HP)"), HasText("( 3 LP)"), testing::_));
+  EXPECT_EQ(said.last(),
+            " I file per la classifica annuale sono pronti.\r"
+            " Tolte dal deposito: 3EU\r"
+            " Ma il deposito non è com' è pubblicato il mese: vi sono rimaste come erano 3HP 3LP.");
+  EXPECT_THAT(Deposited(), ElementsAre(HasText("2EU"), HasText("2HP"), HasText("2LP"), HasText("3HP"), HasText("3LP")));
+
+  desk.Operator.Answers = {Answer::No};
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText(" Nel deposito annuale ci sono classifiche di MARZO 2024 che il mese non ha"
+                                        " più: 3HP 3LP\r"),
+                                HasText("Vuoi proseguire ugualmente ?"))));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_01_input"));
+
+  desk.Operator.StandingAnswer = Answer::Yes;
+  Run();
+  EXPECT_THAT(Deposited(), ElementsAre(HasText("2EU"), HasText("2HP"), HasText("2LP")));
+  desk.Click("cla_singoli_anno");
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_16_Excel_annuale"));
+}
+
+// One question a file, but the end says when the answers leave the deposit with rankings of two exports.
+TEST_F(Deposit, MixedAnswersAreNamed) {
+  PutBand(Category::Eu2, "Q1OLD");
+  Publish();
+  Run();
+  desk.WriteLines(Source(Category::Eu2, RankingKind::General), {ranking_row::kHeader, Fit("Q1NEW", 142)});
+  desk.WriteLines(Source(Category::Eu2, RankingKind::Lp), {ranking_row::kHeader, Fit("Q1NEW", 142)});
+  Publish();
+  desk.Operator.Answers = {Answer::No, Answer::No, Answer::Yes};
+  EXPECT_THAT(Run(), ElementsAre(HasText("( 2 EU)"), HasText("( 2 HP)"), HasText("( 2 LP)"),
+                                 " I file per la classifica annuale sono pronti.\r"
+                                 " Copiate ora: 2LP\r"
+                                 " Ma il deposito non è com' è pubblicato il mese: vi sono rimaste come erano 2EU."));
+  EXPECT_EQ(CallIn("2EU Classifica Mensile 144"), "Q1OLD");
+  EXPECT_EQ(CallIn("2LP Classifica Mensile 144"), "Q1NEW");
 }
 
 TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {

@@ -37,7 +37,9 @@ def sheet(s):
         'heights': [s.row_dimensions[r].height or s.sheet_format.defaultRowHeight for r in range(1, s.max_row + 1)],
         'widths': {c: round(d.width - 5 / 7, 1) for d in s.column_dimensions.values() for c in range(d.min, d.max + 1)},
         'footer': '|'.join(part.text or '' for part in (footer.left, footer.center, footer.right)),
-        'page': '%s %d%%' % (s.page_setup.orientation, s.page_setup.scale or 100)}
+        'page': '%s %d%%' % (s.page_setup.orientation, s.page_setup.scale or 100),
+        'margins': 'top %.2f bottom %.2f footer %.2f cm' % tuple(
+            2.54 * m for m in (s.page_margins.top, s.page_margins.bottom, s.page_margins.footer))}
 
 book = openpyxl.load_workbook(sys.argv[1])
 print(json.dumps({'active': book.active.title, 'sheets': [sheet(s) for s in book]}))
@@ -70,7 +72,8 @@ SavedSheet SheetOf(const QJsonObject& json) {
                    .Rows = json["rows"].toVariant().toStringList(),
                    .Merges = json["merges"].toVariant().toStringList(),
                    .Footer = json["footer"].toString(),
-                   .Page = json["page"].toString()};
+                   .Page = json["page"].toString(),
+                   .Margins = json["margins"].toString()};
   const QJsonObject cells = json["cells"].toObject();
   for (auto cell = cells.begin(); cell != cells.end(); ++cell) sheet.Cells[cell.key()] = CellOf(cell->toArray());
   const QJsonObject widths = json["widths"].toObject();

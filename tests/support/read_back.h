@@ -35,6 +35,7 @@ struct SavedSheet {
   QMap<int, double> ColumnWidths;  // as they were set, without the padding
   QString Footer;                  // left, centre and right, joined by "|"
   QString Page;                    // "portrait 90%"
+  QString Margins;                 // "top 1.50 bottom 1.00 footer 0.80 cm"
 };
 
 struct SavedWorkbook {

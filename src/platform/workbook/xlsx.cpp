@@ -95,7 +95,7 @@ void WritePageSetup(lxw_worksheet* out, const PageSetup& page) {
   page.Landscape ? worksheet_set_landscape(out) : worksheet_set_portrait(out);
   worksheet_set_print_scale(out, page.ScalePercent);
   worksheet_center_horizontally(out);
-  worksheet_set_margins(out, 0, 0, page.TopMargin / kPointsPerInch, MarginUnderRows(page) / kPointsPerInch);
+  worksheet_set_margins(out, 0, 0, page.TopMargin / kPointsPerInch, page.BottomMargin / kPointsPerInch);
   lxw_header_footer_options options{.margin = page.FooterMargin / kPointsPerInch};
   const QString footer = "&L" + page.LeftFooter + "&C" + page.CenterFooter + "&R" + page.RightFooter;
   Check(worksheet_set_header_opt(out, "", &options));

@@ -60,7 +60,7 @@ std::optional<AnnualBuild> BuildAnnualRanking(Platform& platform, const Contest&
     return build;
   } catch (const RunError& error) {
     const AnnualTexts& texts = TextsOf(ranking);
-    platform.Operator.Tell(UnexpectedErrorText(error, texts.BuildTag, texts.BuildLineWords));
+    platform.Operator.Tell(UnexpectedErrorText(error, texts.BuildTag, texts.BuildLineWords) + FailedFileText(error));
     return std::nullopt;
   }
 }
@@ -80,7 +80,8 @@ std::optional<QStringList> SortAnnualRanking(Platform& platform, const Contest& 
     return ranked;
   } catch (const RunError& error) {
     platform.Operator.Tell(
-        UnexpectedErrorText(error, "  mod ORD Generale   1039 Contatta l' autore del software_", kAtLine));
+        UnexpectedErrorText(error, "  mod ORD Generale   1039 Contatta l' autore del software_", kAtLine) +
+        FailedFileText(error));
     return std::nullopt;
   }
 }

@@ -5,6 +5,7 @@
 #include "common/failure.h"
 #include "common/ranking_row.h"
 #include "platform/transaction.h"
+#include "ranking/annual/publication.h"
 
 namespace lumbo::ranking {
 namespace {
@@ -108,66 +109,108 @@ QString CopyPath(const Contest& contest, const Source& ranking) {
   return JoinPath(contest.DepositDir(), MonthlyDepositName(contest.RankingFile(ranking.Band, ranking.Kind)));
 }
 
-enum class Outcome { Copied, Kept, Failed };
+// What one run of step 7 did, ranking by ranking, so that its end can say when the deposit mixes two exports.
+struct DepositRun {
+  bool Failed = false;
+  bool Asked = false;   // whether a copy was there to replace or take away
+  QStringList Changed;  // copied, and not as they were there
+  QStringList Copied;   // copied, also over identical bytes
+  QStringList Removed;  // withdrawn from the month, and now from the deposit
+  QStringList Stale;    // left by the operator, and not as the month is published
 
-// Failed, after a message: the transaction then puts back what it holds.
-Outcome CopyMonthlyDepositFile(Platform& platform, const Contest& contest, const Source& ranking,
-                               Transaction& deposit) {
+  bool ChangedAnything() const { return !Copied.isEmpty() || !Removed.isEmpty(); }
+};
+
+QString DepositQuestion(const Source& ranking, const QString& what) {
+  const QString& code = RankingCode(ranking.Band, ranking.Kind);
+  return what.arg(" ( " + code.left(1) + ' ' + code.mid(1) + ")");
+}
+
+// Copies the ranking, or takes away the copy of one that the month no longer has, if the operator agrees where a copy
+// is there. False, after a message, if it failed: the transaction then puts back what it holds.
+bool DepositOne(Platform& platform, const Contest& contest, const Source& ranking, bool present, Transaction& deposit,
+                DepositRun& run) {
   const QString source = contest.RankingFile(ranking.Band, ranking.Kind);
   const QString copy = CopyPath(contest, ranking);
   const QString& code = RankingCode(ranking.Band, ranking.Kind);
-  const QString question =
-      " Un file mensile della categoria ( " + code.left(1) + ' ' + code.mid(1) + ") esite già.\r vuoi sostituirlo ?";
   try {
     return AtLine(ranking.CopyLine, [&] {
-      if (platform.Disk.Exists(copy) &&
-          !platform.Operator.Confirm(question, " Sostituisci file", Buttons::YesNoCancel)) {
-        return Outcome::Kept;
+      Files& files = platform.Disk;
+      const auto before = files.ReadBytesIfPresent(copy);
+      if (!present && !before) return true;
+      const QString question =
+          present ? " Un file mensile della categoria%1 esite già.\r vuoi sostituirlo ?"
+                  : " Nel deposito annuale c'è la classifica%1 del mese, che l' ultima esportazione non ha pubblicato."
+                    "\r vuoi toglierla ?";
+      run.Asked = run.Asked || before.has_value();
+      if (before && !platform.Operator.Confirm(DepositQuestion(ranking, question),
+                                               present ? " Sostituisci file" : " Togli file", Buttons::YesNoCancel)) {
+        if (!present || *before != files.ReadBytes(source)) run.Stale.append(code);
+        return true;
+      }
+      if (!present) {
+        deposit.Remove(copy);
+        run.Removed.append(code);
+        return true;
       }
       deposit.Copy(source, copy);
-      platform.Disk.SetReadOnly(copy);
-      return Outcome::Copied;
+      files.SetReadOnly(copy);
+      run.Copied.append(code);
+      if (before != files.ReadBytes(copy)) run.Changed.append(code);
+      return true;
     });
   } catch (const RunError& error) {
     platform.Operator.Tell(CopyFailureText(error, source, copy));
-    return Outcome::Failed;
+    return false;
   }
-}
-
-// Failed if a copy failed: the copies made before it are then taken back, and the old ones put back. Kept if the
-// operator kept every copy that was there and there was nothing else to copy.
-Outcome CopyAll(Platform& platform, const Contest& contest, const std::vector<const Source*>& rankings) {
-  Transaction deposit(platform.Disk);
-  Outcome all = rankings.empty() ? Outcome::Copied : Outcome::Kept;
-  for (const Source* ranking : rankings) {
-    const Outcome one = CopyMonthlyDepositFile(platform, contest, *ranking, deposit);
-    if (one == Outcome::Failed) return one;
-    if (one == Outcome::Copied) all = one;
-  }
-  deposit.Commit();
-  return all;
 }
 
 // The month goes into the deposit whole or not at all, so every ranking is tested before any is copied. A ranking
 // that the month does not have, or that the operator leaves as deposited, is no failure.
-Outcome CopyRankings(Platform& platform, const Contest& contest) {
+DepositRun CopyRankings(Platform& platform, const Contest& contest) {
   const MonthRankings month = SurveyMonth(platform.Disk, contest);
   if (!month.FirstUnscored.isEmpty()) {
     platform.Operator.Tell(" NON sono stati assegnati i Moltiplier " + month.FirstUnscored +
                            ". Opzione non eseguibile");
-    return Outcome::Failed;
+    return {.Failed = true};
   }
   if (!month.Present.empty() && !platform.Disk.FolderExists(contest.DepositDir())) {
     platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
     throw ProgramEnd();
   }
-  const Outcome outcome = CopyAll(platform, contest, month.Present);
-  if (outcome != Outcome::Failed) return outcome;
-  // The copies that were put back are protected again.
-  for (const Source* ranking : month.Present) {
-    if (platform.Disk.Exists(CopyPath(contest, *ranking))) platform.Disk.SetReadOnly(CopyPath(contest, *ranking));
+  // Only a folder that published the month knows that a ranking it lacks was withdrawn, and not worked elsewhere.
+  const bool published = ReadPublication(platform.Disk, contest).has_value();
+  DepositRun run;
+  {
+    Transaction deposit(platform.Disk);
+    for (const Source& ranking : kSources) {
+      const bool present = std::ranges::find(month.Present, &ranking) != month.Present.end();
+      if (!present && !published) continue;
+      if (!DepositOne(platform, contest, ranking, present, deposit, run)) {
+        run.Failed = true;
+        break;
+      }
+    }
+    if (!run.Failed) deposit.Commit();
   }
-  return outcome;
+  if (!run.Failed) return run;
+  // The copies that were put back are protected again.
+  for (const Source& ranking : kSources) {
+    if (platform.Disk.Exists(CopyPath(contest, ranking))) platform.Disk.SetReadOnly(CopyPath(contest, ranking));
+  }
+  return run;
+}
+
+// The end of a step 7 that changed the deposit. A deposit that keeps a copy the operator would not replace, or would
+// not take away, no longer holds the month as it was published: that is said, with what this run put there.
+void TellDeposited(Prompts& prompts, const DepositRun& run) {
+  QString text = " I file per la classifica annuale sono pronti.";
+  if (!run.Removed.isEmpty()) text += "\r Tolte dal deposito: " + run.Removed.join(' ');
+  if (run.Stale.isEmpty()) return prompts.Tell(text, Icon::Information);
+  if (!run.Changed.isEmpty()) text += "\r Copiate ora: " + run.Changed.join(' ');
+  prompts.Tell(text + "\r Ma il deposito non è com' è pubblicato il mese: vi sono rimaste come erano " +
+                   run.Stale.join(' ') + '.',
+               Icon::Exclamation);
 }
 
 }  // namespace
@@ -201,20 +244,19 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
   platform.Operator.Tell(Explanation(contest));
   try {
-    switch (CopyRankings(platform, contest)) {
-      case Outcome::Failed:
-        return false;
-      case Outcome::Kept:
-        platform.Operator.Tell(" Nessun file è stato copiato: il deposito annuale è rimasto com' era.");
-        return false;
-      case Outcome::Copied:
-        break;
+    const DepositRun run = CopyRankings(platform, contest);
+    if (run.Failed) return false;
+    // Keeping every copy that was there deposits nothing. A month without rankings has nothing to deposit, and is
+    // ready.
+    if (run.Asked && !run.ChangedAnything()) {
+      platform.Operator.Tell(" Nessun file è stato copiato: il deposito annuale è rimasto com' era.");
+      return false;
     }
+    TellDeposited(platform.Operator, run);
   } catch (const RunError& error) {
     platform.Operator.Tell(UnexpectedErrorText(error, kTag) + FailedFileText(error) + kNothingDeposited);
     return false;
   }
-  platform.Operator.Tell(" I file per la classifica annuale sono pronti.", Icon::Information);
   return true;
 }
 
@@ -222,21 +264,33 @@ QString FirstUnscoredRanking(Files& files, const Contest& contest) { return Surv
 
 bool DepositIsCurrent(Platform& platform, const Contest& contest) {
   Files& files = platform.Disk;
+  const std::vector<const Source*> present = SurveyMonth(files, contest).Present;
+  const bool published = ReadPublication(files, contest).has_value();
   QStringList stale;
-  for (const Source* ranking : SurveyMonth(files, contest).Present) {
-    // A copy is the ranking's bytes, so a ranking saved again with the same rows is no change.
-    const auto copy = files.ReadBytesIfPresent(CopyPath(contest, *ranking));
-    if (copy != files.ReadBytes(contest.RankingFile(ranking->Band, ranking->Kind))) {
-      stale.append(RankingCode(ranking->Band, ranking->Kind));
+  QStringList withdrawn;
+  for (const Source& ranking : kSources) {
+    const auto copy = files.ReadBytesIfPresent(CopyPath(contest, ranking));
+    if (std::ranges::find(present, &ranking) == present.end()) {
+      if (copy && published) withdrawn.append(RankingCode(ranking.Band, ranking.Kind));
+      // A copy is the ranking's bytes, so a ranking saved again with the same rows is no change.
+    } else if (copy != files.ReadBytes(contest.RankingFile(ranking.Band, ranking.Kind))) {
+      stale.append(RankingCode(ranking.Band, ranking.Kind));
     }
   }
-  if (stale.isEmpty()) return true;
-  return platform.Operator.Confirm(" Nel deposito annuale mancano, o sono diverse, le classifiche di " +
-                                       contest.ContestMonth + ": " + stale.join(' ') +
-                                       "\r Sono cambiate dopo l' ultima copia (opzione 7) e non sono state copiate"
-                                       " di nuovo.\r L' annuale sarà calcolata con il deposito com' è."
-                                       "\r Vuoi proseguire ugualmente ?",
-                                   " Deposito annuale", Buttons::YesNo);
+  if (stale.isEmpty() && withdrawn.isEmpty()) return true;
+  QString text;
+  if (!stale.isEmpty()) {
+    text += " Nel deposito annuale mancano, o sono diverse, le classifiche di " + contest.ContestMonth + ": " +
+            stale.join(' ') + "\r Sono cambiate dopo l' ultima copia (opzione 7) e non sono state copiate di nuovo.\r";
+  }
+  if (!withdrawn.isEmpty()) {
+    text += " Nel deposito annuale ci sono classifiche di " + contest.ContestMonth +
+            " che il mese non ha più: " + withdrawn.join(' ') +
+            "\r Sono state tolte dopo l' ultima copia (opzione 7), e sono ancora nel deposito.\r";
+  }
+  return platform.Operator.Confirm(
+      text + " L' annuale sarà calcolata con il deposito com' è.\r Vuoi proseguire ugualmente ?", " Deposito annuale",
+      Buttons::YesNo);
 }
 
 }  // namespace lumbo::ranking
