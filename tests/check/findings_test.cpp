@@ -253,10 +253,9 @@ TEST(NotInLog, TheExplanationShowsALongCallWholeAndABlankAfterIt) {
   const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
   EXPECT_THAT(
       RowsOf(SearchNotInLog(Examined(band), logged, {}, false), [](const MissingQso& qso) { return qso.Explanation; }),
-      ElementsAre(HasText("Nel log di DL/Q2BBB/P non risulta il qso con Q1ABC."),
-                  HasText("DL/Q3CCC/P Ha scritto  Q1ABD"),
-                  HasText("Nel log di Q1/IZ9ABCDEF non risulta il qso con Q1ABC."),
-                  HasText("Q2/IZ9ABCDEF Ha scritto  Q1ABD")));
+      ElementsAre(
+          HasText("Nel log di DL/Q2BBB/P non risulta il qso con Q1ABC."), HasText("DL/Q3CCC/P Ha scritto  Q1ABD"),
+          HasText("Nel log di Q1/IZ9ABCDEF non risulta il qso con Q1ABC."), HasText("Q2/IZ9ABCDEF Ha scritto  Q1ABD")));
 }
 
 // The other station's QSO was in its ADIF file, without a grid: the manager is told before deciding.
