@@ -8,8 +8,8 @@
 
 namespace lumbo {
 
-QString CallColumn(const QString& call) {
-  return call.size() < kLongestCall ? Fit(call, kLongestCall) : call.left(kLongestCall) + ' ';
+QString CallColumn(const QString& call, qsizetype width) {
+  return call.size() < width ? Fit(call, width) : call.left(kLongestCall) + ' ';
 }
 namespace {
 

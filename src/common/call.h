@@ -9,8 +9,9 @@ namespace lumbo {
 inline constexpr qsizetype kLongestCall = 12;
 
 // A call in a row that the operator reads: its column, and a blank after a call that fills it, so that the longest call
-// never runs into the text that follows it while the others keep their columns.
-QString CallColumn(const QString& call);
+// never runs into the text that follows it while the others keep their columns. A narrower column still shows the
+// whole call.
+QString CallColumn(const QString& call, qsizetype width = kLongestCall);
 
 // The station's own part of a call, told by the places of the "/" alone: of two parts the second if the first has at
 // most three characters, else the first; of three parts the middle one. A call without "/" is its own; with three or

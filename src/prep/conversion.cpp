@@ -247,7 +247,7 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
       kept.push_back(qso);
     } else {
       const QString reason = (date.isEmpty() ? QString("senza data") : "del " + LongDate(date.mid(2, 6))) + ofDay;
-      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true});
+      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category});
     }
   }
   return kept;
@@ -266,9 +266,10 @@ PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std:
     } else if (const auto* reason = std::get_if<QString>(&band)) {
       leftOut.push_back({ordinal, call, *reason, true});
     } else if (IsBlank(TextOf(qso.Mode))) {
-      leftOut.push_back({ordinal, call, "manca il modo"});
+      leftOut.push_back({ordinal, call, "manca il modo", false, std::get<Category>(band)});
     } else if (!IsFt8(qso) && IsWritable(TextOf(qso.Mode))) {  // a mode that is not is left to the record's rule
-      leftOut.push_back({ordinal, call, "modo " + WritablePart(Upper(Trim(TextOf(qso.Mode)))), true});
+      leftOut.push_back(
+          {ordinal, call, "modo " + WritablePart(Upper(Trim(TextOf(qso.Mode)))), true, std::get<Category>(band)});
     } else {
       bands[std::get<Category>(band)].push_back({ordinal, &qso});
     }

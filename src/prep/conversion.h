@@ -32,7 +32,7 @@ struct LeftOutQso {
   QString Reason;
   // Told by its count, with the others of its reason, rather than one by one: a station log holds many.
   bool ByCount = false;
-  // The band of the log that it was left out of, when another entrant's log of that band may hold it.
+  // The contest band that it names; nothing when it names none, as another entrant may then hold it on any band.
   std::optional<Category> Band;
 
   // "QSO 3 Q1BBB: manca il locatore".

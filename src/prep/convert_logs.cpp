@@ -64,14 +64,21 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   ListLeftOut(adifName, conversion.LeftOut, handOver);
   if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);
 
+  // Each QSO left out is noted for the check of the band that it names, or of every band of the file's logs when it
+  // names none: whatever the reason, the other station may have logged it. Its owner is the call of the file's log of
+  // that band, or of its last log when all the band's QSOs were left out.
   QStringList leftOutLines;
   PerCategory<QStringList> ofBands;
   for (const LeftOutQso& qso : conversion.LeftOut) {
     leftOutLines.append(qso.Line());
-    if (!qso.Band || qso.Call.isEmpty()) continue;
-    const auto log = std::find_if(conversion.Logs.begin(), conversion.Logs.end(),
-                                  [&](const ConvertedLog& log) { return log.Band == Info(*qso.Band).Band; });
-    if (log != conversion.Logs.end()) ofBands[*qso.Band].append(left_out_qsos::Line(log->Call, qso.Call, qso.Reason));
+    if (qso.Call.isEmpty()) continue;
+    for (const Category category : kCategories) {
+      const auto log = std::find_if(conversion.Logs.begin(), conversion.Logs.end(),
+                                    [&](const ConvertedLog& log) { return log.Band == Info(category).Band; });
+      if (qso.Band ? *qso.Band != category : log == conversion.Logs.end()) continue;
+      const QString& owner = log != conversion.Logs.end() ? log->Call : conversion.Logs.back().Call;
+      ofBands[category].append(left_out_qsos::Line(owner, qso.Call, qso.Reason));
+    }
   }
   if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   for (const Category category : kCategories) {

@@ -244,13 +244,18 @@ TEST(NotInLog, ALongCallIsRecognisedByOneWrongPlaceOnly) {
   EXPECT_TRUE(isExcused("DL/Q1ABC/QRP", "DL/Q1ABC/QRO"));
 }
 
-TEST(NotInLog, TheExplanationShowsTheStartOfALongCall) {
-  const std::vector<Log> band{
-      {"Q1ABC", {{"DL/Q2BBB/P"}, {"DL/Q3CCC/P"}}}, {"DL/Q2BBB/P", {{"Q9ZZZ"}}}, {"DL/Q3CCC/P", {{"Q1ABD", "JN45MM"}}}};
+TEST(NotInLog, TheExplanationShowsALongCallWholeAndABlankAfterIt) {
+  const std::vector<Log> band{{"Q1ABC", {{"DL/Q2BBB/P"}, {"DL/Q3CCC/P"}, {"Q1/IZ9ABCDEF"}, {"Q2/IZ9ABCDEF"}}},
+                              {"DL/Q2BBB/P", {{"Q9ZZZ"}}},
+                              {"DL/Q3CCC/P", {{"Q1ABD", "JN45MM"}}},
+                              {"Q1/IZ9ABCDEF", {{"Q9ZZZ"}}},
+                              {"Q2/IZ9ABCDEF", {{"Q1ABD", "JN45MM"}}}};
   const LoggedCalls logged(StoreLines(band)[Store::TotalLibrary], Category::Eu2);
   EXPECT_THAT(
       RowsOf(SearchNotInLog(Examined(band), logged, {}, false), [](const MissingQso& qso) { return qso.Explanation; }),
-      ElementsAre(HasText("Nel log di DL/Q2BBBnon risulta il qso con Q1ABC."), HasText("DL/Q3CCC/PHa scritto  Q1ABD")));
+      ElementsAre(
+          HasText("Nel log di DL/Q2BBB/P non risulta il qso con Q1ABC."), HasText("DL/Q3CCC/P Ha scritto  Q1ABD"),
+          HasText("Nel log di Q1/IZ9ABCDEF non risulta il qso con Q1ABC."), HasText("Q2/IZ9ABCDEF Ha scritto  Q1ABD")));
 }
 
 // The other station's QSO was in its ADIF file, without a grid: the manager is told before deciding.

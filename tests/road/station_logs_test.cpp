@@ -1,4 +1,5 @@
 #include "common/ranking_row.h"
+#include "prep/small_logs.h"
 #include "road/road.h"
 #include "support/check_steps.h"
 #include "support/month_steps.h"
@@ -189,6 +190,44 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   EXPECT_THAT(Ranking(desk, Category::Eu2),
               ElementsAre("Q1AAA 2 2 267 4", "Q1BBB 2 2 349 4", "Q1CCC 2 3 304 4", "Q1DDD 2 2 468 4"));
   EXPECT_THAT(Ranking(desk, Category::Eu3), ElementsAre("Q1AAA 1 1 156 1", "Q1BBB 1 1 156 1"));
+}
+
+// Q1AAA's station log holds a QSO with each of six entrants that step 0 leaves out, each for a reason of its own; each
+// of them logged it as a good FT8 QSO. The check of each proposes it as not in Q1AAA's log, and says why.
+TEST(StationLogs, EveryQsoThatStepZeroLeftOutIsRecalledWithItsReason) {
+  Desk desk;
+  const QStringList ofA{AdifRecord("Q1AAA", "Q1HHH"),
+                        AdifRecord("Q1AAA", "Q1BBB", ""),
+                        AdifRecord("Q1AAA", "Q1CCC", "RR73"),
+                        AdifRecord("Q1AAA", "Q1DDD").replace("<mode:3>FT8", "<mode:3>FT4"),
+                        AdifRecord("Q1AAA", "Q1EEE").remove("<mode:3>FT8 "),
+                        AdifRecord("Q1AAA", "Q1FFF").replace("20240306", "20240305"),
+                        AdifRecord("Q1AAA", "Q1GGG", "JN55", "6m")};
+  desk.WriteLines(kAdif + "Q1AAA wsjtx_log.adi", QStringList{"WSJT-X ADIF Export<eoh>"} + ofA);
+  for (const QString other : {"Q1BBB", "Q1CCC", "Q1DDD", "Q1EEE", "Q1FFF", "Q1GGG"}) {
+    desk.WriteLines(kAdif + other + ".adi", {AdifRecord(other, "Q1AAA", "JN45", "2m", "JN55AA")});
+  }
+  desk.Start("MARZO 2024");
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  EXPECT_THAT(desk.List("03 Log da inserire/"), IsEmpty());
+  desk.TakeMessages();
+
+  // The longest explanation is read by scrolling the list.
+  QStringList recalled;
+  desk.BeforeAction = [&](const QString& control) {
+    if (control != "no_errore" || !desk.IsVisible("lista_notlog")) return;
+    if (recalled.isEmpty()) desk.Screenshot("FT8_02_Controlli", "station_logs_recalled");
+    recalled += desk.Rows("lista_notlog");
+  };
+  CheckBand(desk, Category::Eu2);
+  const auto recall = [](const QString& call, const QString& reason) {
+    return HasText("Nel log di Q1AAA   non risulta il qso con " + call + ": escluso dal passo 0 (" + reason + ").");
+  };
+  EXPECT_THAT(recalled, testing::IsSupersetOf(
+                            {recall("Q1BBB", "manca il locatore"), recall("Q1CCC", "manca il locatore"),
+                             recall("Q1DDD", "modo FT4"), recall("Q1EEE", "manca il modo"),
+                             recall("Q1FFF", "del 2024-03-05 (contest 2024-03-06)"), recall("Q1GGG", "banda 6M")}));
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ std::vector<MissingQso> SearchNotInLog(const ExaminedLog& log, const LoggedCalls
       const auto reason = left_out_qsos::ReasonFor(leftOut, qso->Worked, call);
       const QString why = reason ? ": escluso dal passo 0 (" + *reason + ')' : QString();
       missing.push_back({*qso, false,
-                         "Nel log di " + Fit(qso->Worked, 8) + "non risulta il qso con " + call + why +
+                         "Nel log di " + CallColumn(qso->Worked, 8) + "non risulta il qso con " + call + why +
                              ".  Visualizza il log e confronta con l' orario."});
     } else if (!hideOthersErrors) {
-      missing.push_back({*qso, true, Fit(qso->Worked, 10) + mistype});
+      missing.push_back({*qso, true, CallColumn(qso->Worked, 10) + mistype});
     }
   }
   return missing;
