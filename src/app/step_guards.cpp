@@ -16,15 +16,6 @@ RankingState StateOf(const std::optional<QStringList>& lines) {
 
 const QString kExportAgain = QStringLiteral("esporta di nuovo il mese (opzione 6), poi ripeti questa opzione.");
 
-bool MonthHasRankings(Files& files, const Contest& contest) {
-  for (const Category band : kCategories) {
-    for (const RankingKind kind : kRankingKinds) {
-      if (files.Exists(contest.RankingFile(band, kind))) return true;
-    }
-  }
-  return false;
-}
-
 bool HoldsNoLogs(Prompts& prompts, Files& files, const QString& folder, const QString& complaint) {
   if (!files.HoldsFiles(folder, kEdiLogs)) return true;
   prompts.Tell(complaint, Icon::Exclamation);
@@ -99,7 +90,8 @@ bool MayExportMonth(Platform& platform, const Contest& contest, const PerCategor
 }
 
 bool LastExportWasComplete(Platform& platform, const Contest& contest) {
-  // A month that has no record is refused by step 7 for that, and step 8 sums the deposit as it is.
+  // A month that has no record is refused by step 7 for that, unless it has no rankings, and step 8 sums the deposit
+  // as it is.
   const auto publication = ranking::ReadPublication(platform.Disk, contest);
   const auto incomplete = publication ? publication->FirstIncomplete() : std::nullopt;
   if (!incomplete) return true;
@@ -109,7 +101,7 @@ bool LastExportWasComplete(Platform& platform, const Contest& contest) {
   for (const RankingKind kind : kRankingKinds) {
     if (!invalid.contains(RankingCode(*incomplete, kind))) continue;
     const auto lines = platform.Disk.ReadLinesIfPresent(contest.RankingFile(*incomplete, kind));
-    scoredSince = scoredSince && StateOf(lines) != RankingState::Unfinished;
+    scoredSince = scoredSince && StateOf(lines) == RankingState::Finished;
   }
   platform.Operator.Tell(" Opzione non eseguibile . La classifica " + Info(*incomplete).Code + " non completata\r" +
                          " L' ultima esportazione del mese ha pubblicato senza i Moltiplier: " + invalid.join(' ') +
@@ -123,7 +115,7 @@ bool RankingsAreScored(Prompts& prompts, const PerCategory<RankingState>& rankin
 
 bool MonthIsAsPublished(Platform& platform, const Contest& contest) {
   // A month without rankings has nothing to publish, and goes to the year as it is.
-  if (!MonthHasRankings(platform.Disk, contest)) return true;
+  if (!ranking::MonthHasRankings(platform.Disk, contest)) return true;
   const auto publication = ranking::ReadPublication(platform.Disk, contest);
   if (!publication) {
     platform.Operator.Tell(

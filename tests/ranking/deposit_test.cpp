@@ -129,8 +129,11 @@ TEST_F(Deposit, OnlyYesReplacesACopy) {
   PutBand(Category::Eu3, "Q1NEW");
   Publish();
   desk.Operator.Answers = {Answer::Cancel, Answer::No, Answer::Yes};
-  EXPECT_THAT(Run(), ElementsAre(" Un file mensile della categoria ( 3 EU) esite già.\r vuoi sostituirlo ?",
-                                 HasText("( 3 HP)"), HasText("( 3 LP)"), HasText(kReady)));
+  EXPECT_THAT(
+      Run(), ElementsAre(" Un file mensile della categoria ( 3 EU) esite già.\r vuoi sostituirlo ?", HasText("( 3 HP)"),
+                         HasText("( 3 LP)"),
+                         kReady + QString("\r Copiate ora: 3LP\r Ma il deposito non è com' è pubblicato il mese:"
+                                          " vi sono rimaste come erano 3EU 3HP.")));
   EXPECT_EQ(CallIn("3EU Classifica Mensile 432"), "Q1OLD");
   EXPECT_EQ(CallIn("3HP Classifica Mensile 432"), "Q1OLD");
   EXPECT_EQ(CallIn("3LP Classifica Mensile 432"), "Q1NEW");
@@ -139,7 +142,8 @@ TEST_F(Deposit, OnlyYesReplacesACopy) {
   // Keeping every copy deposits nothing, and is not told as done.
   desk.Operator.StandingAnswer = Answer::No;
   EXPECT_THAT(Run(), ElementsAre(HasText("( 3 EU)"), HasText("( 3 HP)"), HasText("( 3 LP)"),
-                                 " Nessun file è stato copiato: il deposito annuale è rimasto com' era."));
+                                 " Nessun file è stato copiato: il deposito annuale è rimasto com' era.\r"
+                                 " Vi sono rimaste come erano, non come è pubblicato il mese: 3EU 3HP."));
   EXPECT_FALSE(desk.IsTicked("Carica_classifica"));
 }
 
@@ -229,8 +233,8 @@ TEST_F(Deposit, ARankingWithdrawnAfterTheDepositIsNamedAndAskedAbout) {
   const QStringList said = Run();
   EXPECT_THAT(said,
               ElementsAre(HasText("( 2 EU)"),
-                          " Nel deposito annuale c'è la classifica ( 3 EU) del mese, che l' ultima esportazione"
-                          " non ha pubblicato.\r vuoi toglierla ?",
+                          " Nel deposito annuale c'è la classifica ( 3 EU) di MARZO 2024, che il mese non ha più."
+                          "\r vuoi toglierla ?",
                           HasText("( 2 HP)"), HasText("( 2 LP)"), HasText("( 3 HP)"), HasText("( 3 LP)"), testing::_));
   EXPECT_EQ(said.last(),
             " I file per la classifica annuale sono pronti.\r"

@@ -120,12 +120,8 @@ class MonthlyBuild {
   }
 
   void SaveWorkbook(Transaction& published) {
-    QString& name = result_.WorkbookFileName;
-    for (const Category category : kCategories) {
-      if (result_.HasRanking[category]) name += Info(category).Band + ' ';
-    }
-    name += MonthName() + ".xlsx";
-
+    result_.WorkbookFileName = WorkbookName(result_.HasRanking);
+    const QString& name = result_.WorkbookFileName;
     const QString path = JoinPath(contest_.Folders.ProgramDir(), name);
     AtLine(4030, [&] { WritingFile(path, [&] { published.WriteBytes(path, XlsxBytes(workbook_)); }); });
     for (const Category category : kCategories) {
@@ -146,12 +142,10 @@ class MonthlyBuild {
       if (result_.HasRanking[category]) written.append(JoinPath(folders.last(), result_.WorkbookFileName));
     }
     QStringList earlier;
-    for (size_t bands = 1; bands < 1U << kCategories.size(); ++bands) {
-      QString name;
-      for (size_t band = 0; band < kCategories.size(); ++band) {
-        if ((bands >> band & 1U) != 0) name += Info(kCategories.at(band)).Band + ' ';
-      }
-      for (const QString& folder : folders) earlier.append(JoinPath(folder, name + MonthName() + ".xlsx"));
+    for (size_t set = 1; set < 1U << kCategories.size(); ++set) {
+      PerCategory<bool> bands;
+      for (size_t band = 0; band < kCategories.size(); ++band) bands[kCategories.at(band)] = (set >> band & 1U) != 0;
+      for (const QString& folder : folders) earlier.append(JoinPath(folder, WorkbookName(bands)));
     }
     for (const Category category : kCategories) {
       if (!result_.HasRanking[category]) earlier.append(PdfPath(category));
@@ -161,6 +155,15 @@ class MonthlyBuild {
       AtLine(4006, [&] { WritingFile(path, [&] { published.Remove(path); }); });
       result_.RemovedFiles.append(QDir::toNativeSeparators(QDir(programDir).relativeFilePath(path)));
     }
+  }
+
+  // "144 1K3 Classifica Mese di MARZO 2024.xlsx": the bands that it holds, and the month.
+  QString WorkbookName(const PerCategory<bool>& bands) const {
+    QString name;
+    for (const Category category : kCategories) {
+      if (bands[category]) name += Info(category).Band + ' ';
+    }
+    return name + MonthName() + ".xlsx";
   }
 
   QString PdfPath(Category category) const {

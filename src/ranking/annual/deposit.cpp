@@ -138,14 +138,14 @@ bool DepositOne(Platform& platform, const Contest& contest, const Source& rankin
       Files& files = platform.Disk;
       const auto before = files.ReadBytesIfPresent(copy);
       if (!present && !before) return true;
-      const QString question =
-          present ? " Un file mensile della categoria%1 esite già.\r vuoi sostituirlo ?"
-                  : " Nel deposito annuale c'è la classifica%1 del mese, che l' ultima esportazione non ha pubblicato."
-                    "\r vuoi toglierla ?";
+      const auto now = present ? std::optional(files.ReadBytes(source)) : std::nullopt;
+      const QString question = present ? " Un file mensile della categoria%1 esite già.\r vuoi sostituirlo ?"
+                                       : " Nel deposito annuale c'è la classifica%1 di " + contest.ContestMonth +
+                                             ", che il mese non ha più.\r vuoi toglierla ?";
       run.Asked = run.Asked || before.has_value();
       if (before && !platform.Operator.Confirm(DepositQuestion(ranking, question),
                                                present ? " Sostituisci file" : " Togli file", Buttons::YesNoCancel)) {
-        if (!present || *before != files.ReadBytes(source)) run.Stale.append(code);
+        if (before != now) run.Stale.append(code);
         return true;
       }
       if (!present) {
@@ -156,7 +156,7 @@ bool DepositOne(Platform& platform, const Contest& contest, const Source& rankin
       deposit.Copy(source, copy);
       files.SetReadOnly(copy);
       run.Copied.append(code);
-      if (before != files.ReadBytes(copy)) run.Changed.append(code);
+      if (before != now) run.Changed.append(code);
       return true;
     });
   } catch (const RunError& error) {
@@ -249,7 +249,10 @@ bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
     // Keeping every copy that was there deposits nothing. A month without rankings has nothing to deposit, and is
     // ready.
     if (run.Asked && !run.ChangedAnything()) {
-      platform.Operator.Tell(" Nessun file è stato copiato: il deposito annuale è rimasto com' era.");
+      platform.Operator.Tell(" Nessun file è stato copiato: il deposito annuale è rimasto com' era." +
+                             (run.Stale.isEmpty() ? QString()
+                                                  : "\r Vi sono rimaste come erano, non come è pubblicato il mese: " +
+                                                        run.Stale.join(' ') + '.'));
       return false;
     }
     TellDeposited(platform.Operator, run);
@@ -260,6 +263,8 @@ bool DepositMonthlyRankings(Platform& platform, const Contest& contest) {
   return true;
 }
 
+bool MonthHasRankings(Files& files, const Contest& contest) { return !SurveyMonth(files, contest).Present.empty(); }
+
 QString FirstUnscoredRanking(Files& files, const Contest& contest) { return SurveyMonth(files, contest).FirstUnscored; }
 
 bool DepositIsCurrent(Platform& platform, const Contest& contest) {
@@ -268,11 +273,11 @@ bool DepositIsCurrent(Platform& platform, const Contest& contest) {
   const bool published = ReadPublication(files, contest).has_value();
   QStringList stale;
   QStringList withdrawn;
+  // A copy is the ranking's bytes, so a ranking saved again with the same rows is no change.
   for (const Source& ranking : kSources) {
     const auto copy = files.ReadBytesIfPresent(CopyPath(contest, ranking));
     if (std::ranges::find(present, &ranking) == present.end()) {
       if (copy && published) withdrawn.append(RankingCode(ranking.Band, ranking.Kind));
-      // A copy is the ranking's bytes, so a ranking saved again with the same rows is no change.
     } else if (copy != files.ReadBytes(contest.RankingFile(ranking.Band, ranking.Kind))) {
       stale.append(RankingCode(ranking.Band, ranking.Kind));
     }

@@ -18,6 +18,9 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
 // or could not be copied, or if the operator kept every copy that was there.
 bool DepositMonthlyRankings(Platform& platform, const Contest& contest);
 
+// Whether the month has any of its nine rankings.
+bool MonthHasRankings(Files& files, const Contest& contest);
+
 // The first of the month's rankings without final scores, as "2HP"; the empty text if every one there is scored.
 QString FirstUnscoredRanking(Files& files, const Contest& contest);
 
