@@ -16,13 +16,12 @@ std::optional<QString> DayAtEndOf(const QString& text) {
   return isDate ? std::optional(day) : std::nullopt;
 }
 
-// yymm of the contest month.
+}  // namespace
+
 QString MonthDigits(const Contest& contest) {
   return YearOfLabel(contest.ContestMonth).right(2) +
          QString::number(MonthOfLabel(contest.ContestMonth).value_or(0)).rightJustified(2, '0');
 }
-
-}  // namespace
 
 QString WhoseDay(const Contest& contest, Category category) {
   return Info(category).Code + " (" + QString::number(Info(category).Megahertz) + " MHz) di " + contest.ContestMonth;
@@ -33,7 +32,13 @@ std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& co
   const QString named = day ? Trim(answer.chopped(day->size())) : QString();
   // "20250305" ends in a date, but names no category.
   if (!day || (!named.isEmpty() && HoldsOnlyDigits(named))) {
-    return " la risposta ''" + answer + "'' non è una data scritta come AAMMGG";
+    // Written as it should be, but no day of the calendar.
+    const QString digits = answer.right(6);
+    const QString rest = Trim(answer.chopped(digits.size()));
+    if (digits.size() == 6 && HoldsOnlyDigits(digits) && (rest.isEmpty() || !HoldsOnlyDigits(rest))) {
+      return " il giorno " + LongDate(digits) + " non esiste";
+    }
+    return " la risposta '" + answer + "' non è una data scritta come AAMMGG";
   }
   const QString code = Info(category).Code;
   if (!named.isEmpty() && named != code) {
@@ -46,6 +51,10 @@ std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& co
 }
 
 QString LongDate(const QString& day) { return "20" + day.left(2) + '-' + day.mid(2, 2) + '-' + day.right(2); }
+
+QString OfAnotherDay(const QString& day, const QString& contestDay) {
+  return "del " + LongDate(day) + " (contest " + LongDate(contestDay) + ')';
+}
 
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
   const QString code = Info(category).Code;

@@ -15,10 +15,16 @@ std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Ca
 // Why a day, alone or after this category's code, will not do; nothing if it is a day of the contest month.
 std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category);
 
+// yymm of the contest month.
+QString MonthDigits(const Contest& contest);
+
 // "2EU (144 MHz) di MARZO 2025", so that the operator knows which day is meant.
 QString WhoseDay(const Contest& contest, Category category);
 
 // "240306" as "2024-03-06".
 QString LongDate(const QString& day);
+
+// Why step 0 leaves out a QSO of this day: "del 2024-03-05 (contest 2024-03-06)".
+QString OfAnotherDay(const QString& day, const QString& contestDay);
 
 }  // namespace lumbo

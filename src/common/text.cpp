@@ -39,6 +39,13 @@ bool IsDigit(QChar character) { return character >= '0' && character <= '9'; }
 
 bool HoldsOnlyDigits(QStringView text) { return std::all_of(text.begin(), text.end(), IsDigit); }
 
+std::optional<QString> FaultOfQsoTime(QStringView time) {
+  if (time.size() != 4 || !HoldsOnlyDigits(time)) return QString(", che deve essere di 4 cifre (HHMM)");
+  if (time.first(2).toInt() > 23) return QString(", ma le ore vanno da 00 a 23");
+  if (time.last(2).toInt() > 59) return QString(", ma i minuti vanno da 00 a 59");
+  return std::nullopt;
+}
+
 bool IsBlank(QStringView text) { return WithoutTrailingBlanks(text).isEmpty(); }
 
 QString Trim(QStringView text) {

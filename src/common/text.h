@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The conventions of our fixed-column files and of numbers on screen.
 namespace lumbo {
 
@@ -38,6 +40,9 @@ inline bool IsControl(QChar character) { return character.category() == QChar::O
 bool IsDigit(QChar character);
 // True of the empty text too.
 bool HoldsOnlyDigits(QStringView text);
+// What is wrong with a QSO time, which must be HHMM, as a clause to follow it; nothing if it is one. The check reads
+// every time of the stores as a clock time.
+std::optional<QString> FaultOfQsoTime(QStringView time);
 
 // These know only the blank, and only ASCII letters.
 bool IsBlank(QStringView text);

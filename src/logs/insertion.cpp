@@ -35,8 +35,8 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   };
   const auto store = [&](Store kind) { return contest.Folders.StoreFile(owner.Band, kind); };
 
-  QStringList records = log.Text.BlockLines;
-  records.removeAll(QString());
+  // The km that the reading scored, not those that a record mended by hand may declare: the check deducts these.
+  const QStringList& records = block.Records;
   const QStringList libraryLines = LinesFor(owner, block.Qsos, qso_library::Line);
   const QString ranking = contest.RankingFile(owner.Band);
   const QString annualCalls = contest.Folders.AnnualCallLibraryFile(owner.Band, contest.ContestYear);

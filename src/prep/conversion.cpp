@@ -19,8 +19,9 @@ namespace {
 
 using edi::Key;
 
-// A separator would shift the fields of a record, and a line end the lines of the header.
-bool BreaksLayout(QChar character) { return character == edi::kSeparator || character < u' ' || character == u'\x7F'; }
+// A separator would shift the fields of a record, and a line end the lines of the header; step 3 refuses a whole log
+// for a control character of either set.
+bool BreaksLayout(QChar character) { return character == edi::kSeparator || IsControl(character); }
 
 bool IsWritable(const QString& value) { return std::none_of(value.begin(), value.end(), BreaksLayout); }
 
@@ -42,13 +43,15 @@ QString LastGiven(const std::vector<Numbered>& qsos, AdifQso::Value AdifQso::*fi
   return last == qsos.rend() ? QString() : TextOf(last->Qso->*field);
 }
 
-// Each value that the QSOs give the field, once, in their order.
+// Each value that the QSOs give the field, once, in the order of its last use: the last is the log's.
 QStringList EveryGiven(const std::vector<Numbered>& qsos, AdifQso::Value AdifQso::*field,
                        QString (*prepared)(const QString&)) {
   QStringList values;
   for (const Numbered& qso : qsos) {
     const QString value = prepared(TextOf(qso.Qso->*field));
-    if (!value.isEmpty() && !values.contains(value)) values.append(value);
+    if (value.isEmpty()) continue;
+    values.removeOne(value);
+    values.append(value);
   }
   return values;
 }
@@ -66,10 +69,14 @@ QString WorkedLocatorOf(const QString& logged) {
 
 QString ReportOf(const AdifQso::Value& logged) { return logged && logged->isEmpty() ? "0" : TextOf(logged); }
 
-bool IsFt8(const AdifQso& qso) {
+// The submode of MFSK, which stands for several.
+QString ModeOf(const AdifQso& qso) {
   const QString mode = Upper(Trim(TextOf(qso.Mode)));
-  return mode == u"FT8" || (mode == u"MFSK" && Upper(Trim(TextOf(qso.Submode))) == u"FT8");
+  const QString submode = Upper(Trim(TextOf(qso.Submode)));
+  return mode == u"MFSK" && !submode.isEmpty() ? submode : mode;
 }
+
+bool IsFt8(const AdifQso& qso) { return ModeOf(qso) == u"FT8"; }
 
 // All but the points and the repeat mark.
 QStringList FieldsOf(const AdifQso& qso) {
@@ -111,18 +118,22 @@ struct Omission {
   bool Scored = false;  // its distance still counts in the declared points and the best DX
 };
 
-// Why a QSO of the log gets no record; nothing if it gets one.
+// Why a QSO of the log gets no record; nothing if it gets one. A record that step 1 or step 3 would refuse would
+// refuse the whole log there, so it is left out here.
 std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
   const QString& locator = fields[edi::kLocator];
   if (!qso.Locator || locator.isEmpty() || IsFt8Message(*qso.Locator)) return Omission{"manca il locatore"};
   if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
-    return Omission{"contiene ';' o un carattere di controllo"};
+    return Omission{"carattere ';' o di controllo"};
   }
+  if (IsBlank(TextOf(qso.Time))) return Omission{"manca l'ora"};
+  if (FaultOfQsoTime(fields[edi::kTime])) return Omission{"ora " + WritablePart(Trim(TextOf(qso.Time))) + " errata"};
+  const QString logged = WritablePart(TextOf(qso.Locator));
   if (locator.size() != ownLocatorSize) {
-    return Omission{.Reason = "locatore " + WritablePart(TextOf(qso.Locator)) + " di " +
-                              QString::number(locator.size()) + " caratteri",
+    return Omission{.Reason = "locatore " + logged + " di " + QString::number(locator.size()) + " caratteri",
                     .Scored = true};
   }
+  if (!LocatorIsValid(locator)) return Omission{.Reason = "locatore " + logged + " non valido", .Scored = true};
   return std::nullopt;
 }
 
@@ -233,23 +244,25 @@ std::variant<Category, QString> BandOf(const AdifQso& qso) {
 
 // The band's QSOs of its contest day; the others are left out. Nothing if the day is needed and cannot be had.
 std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Category category,
-                                                  const ContestDayOf& contestDay, std::vector<LeftOutQso>& leftOut) {
+                                                  const ContestDayOf& contestDay, Conversion& conversion) {
+  std::vector<LeftOutQso>& leftOut = conversion.LeftOut;
   QSet<QString> days;
   for (const Numbered& qso : qsos) days.insert(TextOf(qso.Qso->Date).mid(2, 6));
   if (days.size() < 2) return qsos;  // a log of one day goes on as it is, on whatever day
   const std::optional<QString> day = contestDay(category);
   if (!day) return std::nullopt;
-  const QString ofDay = " (contest " + LongDate(*day) + ')';
   std::vector<Numbered> kept;
   for (const Numbered& qso : qsos) {
     const QString date = WritablePart(TextOf(qso.Qso->Date));
     if (date.mid(2, 6) == *day) {
       kept.push_back(qso);
     } else {
-      const QString reason = (date.isEmpty() ? QString("senza data") : "del " + LongDate(date.mid(2, 6))) + ofDay;
+      const QString reason =
+          date.isEmpty() ? "senza data (contest " + LongDate(*day) + ')' : OfAnotherDay(date.mid(2, 6), *day);
       leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category});
     }
   }
+  if (kept.empty()) conversion.EmptyContestDays.push_back({category, *day});
   return kept;
 }
 
@@ -268,8 +281,7 @@ PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std:
     } else if (IsBlank(TextOf(qso.Mode))) {
       leftOut.push_back({ordinal, call, "manca il modo", false, std::get<Category>(band)});
     } else if (!IsFt8(qso) && IsWritable(TextOf(qso.Mode))) {  // a mode that is not is left to the record's rule
-      leftOut.push_back(
-          {ordinal, call, "modo " + WritablePart(Upper(Trim(TextOf(qso.Mode)))), true, std::get<Category>(band)});
+      leftOut.push_back({ordinal, call, "modo " + WritablePart(ModeOf(qso)), true, std::get<Category>(band)});
     } else {
       bands[std::get<Category>(band)].push_back({ordinal, &qso});
     }
@@ -290,7 +302,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
   const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, conversion.LeftOut);
   for (const Category category : kCategories) {
     if (bands[category].empty()) continue;
-    const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion.LeftOut);
+    const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion);
     if (!ofDay) {
       conversion.Failure = Unconvertible::NoContestDay;
       break;
@@ -302,6 +314,8 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
     if (!conversion.Failure && !LocatorIsValid(station.Locator)) conversion.Failure = Unconvertible::NoOwnLocator;
     if (conversion.Failure) break;
     const Scoring scoring = Score(*ofDay, station.Locator, category, conversion.LeftOut);
+    // Step 3 refuses a log without records.
+    if (scoring.Records.isEmpty()) continue;
     conversion.Logs.push_back({.FileName = FileNameOf(station),
                                .Call = station.Call,
                                .Band = station.Band,
@@ -314,7 +328,10 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
   if (conversion.Failure) {
     conversion.Logs.clear();
   } else if (conversion.Logs.empty()) {
-    conversion.Failure = Unconvertible::NoContestQsos;
+    // Some QSOs of a contest day went no further than their records.
+    const bool hadContestQsos = std::any_of(conversion.LeftOut.begin(), conversion.LeftOut.end(),
+                                            [](const LeftOutQso& qso) { return qso.Band.has_value(); });
+    conversion.Failure = hadContestQsos ? Unconvertible::NoValidQsos : Unconvertible::NoContestQsos;
   }
   return conversion;
 }

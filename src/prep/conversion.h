@@ -23,7 +23,14 @@ struct ConvertedLog {
 };
 
 // Why a file gives no log.
-enum class Unconvertible { NoQsos, NoOwnCall, NoOwnLocator, NoContestQsos, NoContestDay };
+enum class Unconvertible { NoQsos, NoOwnCall, NoOwnLocator, NoContestQsos, NoContestDay, NoValidQsos };
+
+// A band whose QSOs lie on several days, none of them its contest day, so that it gives no log: a mistyped day would
+// do that.
+struct EmptyContestDay {
+  Category Band;
+  QString Day;  // yymmdd
+};
 
 // A QSO that no log holds.
 struct LeftOutQso {
@@ -42,6 +49,7 @@ struct LeftOutQso {
 struct Conversion {
   std::vector<ConvertedLog> Logs;  // in the order of the bands
   std::vector<LeftOutQso> LeftOut;
+  std::vector<EmptyContestDay> EmptyContestDays;
   std::optional<Unconvertible> Failure;  // then there are no logs
 };
 
@@ -49,7 +57,8 @@ struct Conversion {
 using ContestDayOf = std::function<std::optional<QString>(Category)>;
 
 // The scored EDI logs of an ADIF file, one for each contest band that its QSOs name (BAND, or FREQ without it). QSOs
-// of no contest band, in another mode than FT8, without a call or a locator, are left out. When one band's QSOs lie
+// of no contest band, in another mode than FT8, without a call, a locator or a time, or that step 1 or 3 would refuse,
+// are left out; a band left with no record gives no log. When one band's QSOs lie
 // on several days, only those of its contest day go in; the day is asked for then only.
 Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay);
 

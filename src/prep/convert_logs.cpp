@@ -17,8 +17,12 @@ constexpr int kConverting = 70;
 
 QString ReviewName(const QString& adifName, Unconvertible reason) {
   // In the order of Unconvertible.
-  constexpr std::array kReasons{"nessun qso", "manca call", "manca locatore partenza", "nessun qso del contest",
-                                "manca il giorno del contest"};
+  constexpr std::array kReasons{"nessun qso",
+                                "manca call",
+                                "manca locatore partenza",
+                                "nessun qso del contest",
+                                "manca il giorno del contest",
+                                "nessun qso valido"};
   return kProblemMark + CleanName(adifName) + " - " + kReasons.at(static_cast<size_t>(reason)) + ".adi";
 }
 
@@ -44,6 +48,16 @@ void ListLeftOut(const QString& adifName, const std::vector<LeftOutQso>& leftOut
     handOver.ListProblem("   " + QString::number(counts[reason]) + " qso: " + reason);
 }
 
+// A band that gives no log because none of its QSOs is of the stored contest day, as when the day was mistyped.
+void ListEmptyDays(const QString& adifName, const std::vector<EmptyContestDay>& days, HandOver& handOver) {
+  for (const EmptyContestDay& day : days) {
+    handOver.NoteBandWithoutLog();
+    handOver.ListProblem(adifName + ": manca il log " + Info(day.Band).Band);
+    handOver.ListProblem("   nessun qso del contest, " + LongDate(day.Day));
+    handOver.ListProblem("   giorno sbagliato? vedi la guida");
+  }
+}
+
 // A log that its file names under more than one station call or own locator is the last one's.
 void ListStations(const QString& whose, const ConvertedLog& log, HandOver& handOver) {
   for (const auto& [values, what] :
@@ -62,16 +76,19 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay);
   const QString adifName = NameOf(adifPath);
   ListLeftOut(adifName, conversion.LeftOut, handOver);
+  ListEmptyDays(adifName, conversion.EmptyContestDays, handOver);
+  QStringList leftOutLines;
+  for (const LeftOutQso& qso : conversion.LeftOut) leftOutLines.append(qso.Line());
+  // Also for a file set aside whole: its reasons must outlast the window.
+  if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);
 
   // Each QSO left out is noted for the check of the band that it names, or of every band of the file's logs when it
   // names none: whatever the reason, the other station may have logged it. Its owner is the call of the file's log of
   // that band, or of its last log when all the band's QSOs were left out.
-  QStringList leftOutLines;
   PerCategory<QStringList> ofBands;
   for (const LeftOutQso& qso : conversion.LeftOut) {
-    leftOutLines.append(qso.Line());
-    if (qso.Call.isEmpty()) continue;
+    if (qso.Call.isEmpty() || conversion.Logs.empty()) continue;
     for (const Category category : kCategories) {
       const auto log = std::find_if(conversion.Logs.begin(), conversion.Logs.end(),
                                     [&](const ConvertedLog& log) { return log.Band == Info(category).Band; });
@@ -80,7 +97,6 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
       ofBands[category].append(left_out_qsos::Line(owner, qso.Call, qso.Reason));
     }
   }
-  if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   for (const Category category : kCategories) {
     if (!ofBands[category].isEmpty()) {
       handOver.Changes().AppendLines(contest.LeftOutQsosFile(category), ofBands[category]);
@@ -91,7 +107,8 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
     const QByteArray bytes = EncodeLines(log.Lines);
     const QString path = FreePath(platform.Disk, JoinPath(FolderOf(adifPath), log.FileName), bytes);
     handOver.Changes().WriteBytes(path, bytes, Flush::Later);
-    handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines);
+    // Its file is gone once the run ends, so it is told by the ADIF file that gave it.
+    handOver.Take(path, NameByBand(log.Call, log.Band, &CategoryInfo::Band), log.Lines, adifName + ' ' + log.Band);
   }
 }
 
@@ -100,7 +117,7 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
 std::optional<HandOverReport> ConvertLogs(Platform& platform, const Contest& contest, const QStringList& names,
                                           const Progress& progress) {
   const FolderTree& folders = contest.Folders;
-  return HandOver::Run(platform, folders, folders.ToRecomputeDir(), [&](HandOver& handOver) {
+  return HandOver::Run(platform, contest, folders.ToRecomputeDir(), [&](HandOver& handOver) {
     for (qsizetype position = 0; position < names.size(); ++position) {
       progress(position, names.size());
       AtLine(kConverting,

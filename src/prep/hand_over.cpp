@@ -1,5 +1,9 @@
 #include "prep/hand_over.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "common/contest_day.h"
 #include "common/edi.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -46,10 +50,10 @@ void ReportFailure(Prompts& prompts, const RunError& error) {
 
 }  // namespace
 
-std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree& folders, const QString& targetDir,
+std::optional<HandOverReport> HandOver::Run(Platform& platform, const Contest& contest, const QString& targetDir,
                                             const std::function<void(HandOver&)>& gather) {
   try {
-    HandOver run(platform.Disk, folders, targetDir);
+    HandOver run(platform.Disk, contest, targetDir);
     gather(run);
     for (const Log& log : run.accepted_) AtLine(kTestingTarget, [&] { run.HandOn(log); });
     AtLine(kCopying, [&] { run.changes_->WaitForDisk(); });
@@ -61,19 +65,49 @@ std::optional<HandOverReport> HandOver::Run(Platform& platform, const FolderTree
   }
 }
 
-HandOver::HandOver(Files& disk, const FolderTree& folders, QString targetDir)
-    : disk_(disk), folders_(folders), targetDir_(std::move(targetDir)), changes_(std::make_unique<Transaction>(disk)) {}
+HandOver::HandOver(Files& disk, const Contest& contest, QString targetDir)
+    : disk_(disk),
+      folders_(contest.Folders),
+      monthDigits_(MonthDigits(contest)),
+      targetDir_(std::move(targetDir)),
+      changes_(std::make_unique<Transaction>(disk)) {}
 
-void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines) {
+void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines, const QString& told) {
   report_.Spent.Add(disk_, path);
   if (name.AffixDropped) ++report_.CorrectedCalls;
-  if (name.HasProblem()) ++report_.NotValid;
+  Log log{told.isEmpty() ? NameOf(path) : told, name, lines};
+  // A problem's name says what is wrong, not whose log it is: a station's logs of several bands that are not the
+  // contest's would pass for repeats of each other.
+  if (name.HasProblem()) {
+    ++report_.NotValid;
+    return SetApart(name.FileName(), EncodeLines(lines));
+  }
 
-  Log log{NameOf(path), name, lines};
-  if (const auto kept = names_.constFind(name.FileName()); kept != names_.cend()) return SetApartAsRepeated(log, *kept);
-  names_.insert(name.FileName(), log.SourceName);
-  if (name.HasProblem()) return SetApart(name.FileName(), EncodeLines(lines));
-  accepted_.push_back(std::move(log));
+  const QString goesOnAs = told.isEmpty() ? log.SourceName : TargetName(name) + " (" + told + ')';
+  const auto kept = names_.constFind(name.FileName());
+  if (kept == names_.cend()) {
+    names_.insert(name.FileName(), goesOnAs);
+    accepted_.push_back(std::move(log));
+    return;
+  }
+  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
+                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
+  if (earlier != accepted_.end() && !HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) {
+    const Log other = std::exchange(*earlier, std::move(log));
+    names_[name.FileName()] = goesOnAs;
+    return SetApartAsRepeated(other, goesOnAs, ", del mese");
+  }
+  SetApartAsRepeated(log, *kept);
+}
+
+// A date of eight digits gives its year in full.
+bool HandOver::HasQsoOfMonth(const QStringList& lines) const {
+  const auto opening =
+      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(edi::kRecordsWord); });
+  return std::any_of(opening == lines.end() ? opening : opening + 1, lines.end(), [&](const QString& record) {
+    const QString date = Trim(edi::FieldOf(record, edi::kDate));
+    return (date.size() == 8 ? date.mid(2) : date).startsWith(monthDigits_);
+  });
 }
 
 std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
@@ -107,10 +141,10 @@ void HandOver::HandOn(const Log& log) {
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
 }
 
-void HandOver::SetApartAsRepeated(const Log& log, const QString& kept) {
+void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, const QString& why) {
   const QString name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
-  ListProblem("   prosegue " + kept);
+  ListProblem("   prosegue " + kept + why);
 }
 
 void HandOver::SetApart(const QString& name, const QByteArray& bytes) {

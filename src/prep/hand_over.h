@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "common/folder_tree.h"
+#include "common/contest.h"
 #include "platform/platform.h"
 #include "platform/transaction.h"
 #include "prep/log_name.h"
@@ -21,21 +21,24 @@ struct HandOverReport {
   qsizetype NotValid = 0;
   qsizetype Repeated = 0;
   qsizetype CorrectedCalls = 0;
-  bool QsosLeftOut = false;  // step 0 left out some QSOs of a file
+  bool QsosLeftOut = false;      // step 0 left out some QSOs of a file
+  bool BandsWithoutLog = false;  // and made no log of a band that they were of
   SpentFiles Spent;
 };
 
 // Carries the logs of one run to the next folder under their new names. Problem logs, and a station's second log, go to
-// the review folder. No file with other content is ever replaced.
+// the review folder: the first one goes on, unless it has no QSO of the contest month and the second one has. No file
+// with other content is ever replaced.
 class HandOver {
  public:
   // Lets `gather` give it the logs, then hands them on. A run that fails is undone, so that it can be repeated; it
   // shows its message and gives nothing, or ends the program.
-  static std::optional<HandOverReport> Run(Platform& platform, const FolderTree& folders, const QString& targetDir,
+  static std::optional<HandOverReport> Run(Platform& platform, const Contest& contest, const QString& targetDir,
                                            const std::function<void(HandOver&)>& gather);
 
-  // A log that lies at `path` with these lines.
-  void Take(const QString& path, const LogName& name, const QStringList& lines);
+  // A log that lies at `path` with these lines. It is told by the name of its file, or else by `told`, and then as
+  // the one that goes on by its new name too, as its file is gone by the end of the run.
+  void Take(const QString& path, const LogName& name, const QStringList& lines, const QString& told = {});
   // A file that is no log at all goes to the review folder under this name.
   void Refuse(const QString& name, const QByteArray& bytes);
   // The bytes of a source file. One that cannot be read (another program may hold it) stays where it is, and the
@@ -45,6 +48,7 @@ class HandOver {
   void Spend(const QString& path) { report_.Spent.Add(disk_, path); }
   void ListProblem(const QString& name) { report_.Problems.append(name); }
   void NoteQsosLeftOut() { report_.QsosLeftOut = true; }
+  void NoteBandWithoutLog() { report_.BandsWithoutLog = true; }
 
   // For the run's other changes, which are undone with it.
   Transaction& Changes() { return *changes_; }
@@ -56,19 +60,21 @@ class HandOver {
     QStringList Lines;
   };
 
-  HandOver(Files& disk, const FolderTree& folders, QString targetDir);
+  HandOver(Files& disk, const Contest& contest, QString targetDir);
 
   void HandOn(const Log& log);
-  // Another log of the station that `kept` holds.
-  void SetApartAsRepeated(const Log& log, const QString& kept);
+  // Another log of the station that `kept` holds; `why` says why that one goes on, if not for coming first.
+  void SetApartAsRepeated(const Log& log, const QString& kept, const QString& why = {});
+  bool HasQsoOfMonth(const QStringList& lines) const;
   void SetApart(const QString& name, const QByteArray& bytes);
   QString Place(const QString& path, const QByteArray& bytes);
 
   Files& disk_;
   const FolderTree& folders_;
+  const QString monthDigits_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
-  QHash<QString, QString> names_;  // the source of each name taken
+  QHash<QString, QString> names_;  // how the log that took each name is told as the one that goes on
   std::vector<Log> accepted_;
   HandOverReport report_;
 };

@@ -55,9 +55,6 @@ LogName NameByBand(const QString& call, const QString& band, QString CategoryInf
 
 HeaderReading NameByCategory(const QStringList& lines, const QString& fileName, qsizetype position) {
   if (lines.isEmpty()) return {};
-  if (lines.first().size() != edi::kFirstLine.size() || lines.first().contains("<br")) {
-    return {LogName{.Prefix = kProblemMark, .Call = kInvalidLog + SignColumn(position)}};
-  }
   const QStringList header = lines.mid(0, edi::LineNumber(Key::PBand));
   const std::optional<QString> call = OwnCallOf(header);
   const LogName name = call ? NameOfCall(*call) : NameOfBaseCall(fileName);

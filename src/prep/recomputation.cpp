@@ -44,7 +44,8 @@ QStringList InStandardOrder(QStringList header) {
   QStringList ordered;
   const auto firstLine =
       std::find_if(header.begin(), header.end(), [](const QString& line) { return line.startsWith(u"[REG1TEST"); });
-  ordered.append(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin()));
+  // A contest logger ends it in a blank, which step 2 would take for another first line.
+  ordered.append(TrimRight(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin())));
   for (int number = edi::LineNumber(edi::kFirstKey); number <= edi::LineNumber(edi::kLastKey); ++number) {
     const auto key = static_cast<Key>(number);
     const auto line = std::find_if(header.begin(), header.end(), [&](const QString& line) {

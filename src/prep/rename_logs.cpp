@@ -29,6 +29,10 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
     return AtLine(kRefusingFirstLine,
                   [&] { SetAside(path, *bytes, " - prima riga non corretta o riga vuota.txt", handOver); });
   }
+  // Step 3 wants the first line exactly.
+  if (lines.first().size() != edi::kFirstLine.size() || lines.first().contains("<br")) {
+    return AtLine(kRefusingFirstLine, [&] { SetAside(path, *bytes, " - prima riga non corretta.txt", handOver); });
+  }
   if (const QByteArray repaired = EncodeLines(lines); repaired != *bytes) {
     AtLine(kRepairingLineEnds, [&] { handOver.Changes().WriteBytes(path, repaired); });
   }
@@ -54,9 +58,10 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
 
 }  // namespace
 
-std::optional<HandOverReport> RenameLogs(Platform& platform, const FolderTree& folders, const QStringList& names,
+std::optional<HandOverReport> RenameLogs(Platform& platform, const Contest& contest, const QStringList& names,
                                          const Progress& progress) {
-  return HandOver::Run(platform, folders, folders.InboxDir(), [&](HandOver& handOver) {
+  const FolderTree& folders = contest.Folders;
+  return HandOver::Run(platform, contest, folders.InboxDir(), [&](HandOver& handOver) {
     for (qsizetype position = 0; position < names.size(); ++position) {
       progress(position, names.size());
       const QString path = JoinPath(folders.RecomputedDir(), names[position]);

@@ -6,7 +6,7 @@
 namespace lumbo::prep {
 
 // Step 2: hands these logs of "02 Log ricalcolati" on to the insertion, named by category and call.
-std::optional<HandOverReport> RenameLogs(Platform& platform, const FolderTree& folders, const QStringList& names,
+std::optional<HandOverReport> RenameLogs(Platform& platform, const Contest& contest, const QStringList& names,
                                          const Progress& progress);
 
 }  // namespace lumbo::prep

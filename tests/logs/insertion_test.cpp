@@ -45,9 +45,11 @@ struct Insertion : testing::Test {
   Desk desk;
 };
 
+// The stores hold the km that each QSO scores, as the check deducts them, and not those that a log mended by hand
+// declares: none for a QSO whose locator was wrong, or an old figure.
 TEST_F(Insertion, OneLogByHandFillsEveryStore) {
   Put("2EU_Q1AAA.edi", PreparedLog("Q1AAA/P")
-                           .Qso("q1bbb", "jn55mm", "156")
+                           .Qso("q1bbb", "jn55mm", "99999")
                            .Qso("Q1CCC", "JN44MM", "")
                            .Record("Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D")
                            .Record("error;FT8;-10;;-12;;;JN66MM;7;;;;")
@@ -85,18 +87,18 @@ TEST_F(Insertion, OneLogByHandFillsEveryStore) {
         "Q1AAA/P      JN45MM  350  Yagi 11 elementi con 50   2    2        4               267                    267  "
         "     0.0  0 "}},
       {k2EU + "2EUlibreria.qso",
-       {"Q1AAA/P     Q1BBB       JN55MM 156", "Q1AAA/P     Q1CCC       JN44MM 0", "Q1AAA/P     Q1BBB       JN55MM 0",
+       {"Q1AAA/P     Q1BBB       JN55MM 156", "Q1AAA/P     Q1CCC       JN44MM 111", "Q1AAA/P     Q1BBB       JN55MM 0",
         "Q1AAA/P     ERROR       JN66MM 7"}},
       {k2EU + "2EUlibreria_totale.tot",
-       {"Q1AAA/P     Q1BBB       JN55MM 2EU 156", "Q1AAA/P     Q1CCC       JN44MM 2EU 0",
+       {"Q1AAA/P     Q1BBB       JN55MM 2EU 156", "Q1AAA/P     Q1CCC       JN44MM 2EU 111",
         "Q1AAA/P     Q1BBB       JN55MM 2EU 0", "Q1AAA/P     ERROR       JN66MM 2EU 7"}},
       {k2EU + "2EUsomma_qso.qso",
        {"240306;1800;Q1BBB;FT8;-10;;-12;;;JN55MM;156;;;;2EUJN45MMQ1AAA/P     ",
-        "240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;;;;;2EUJN45MMQ1AAA/P     ",
+        "240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;111;;;;2EUJN45MMQ1AAA/P     ",
         "240306;1800;Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D2EUJN45MMQ1AAA/P     "}},
       {k2EU + "2EUsomma_qso.slx",
        {"Q1AAA/P     ;240306;1800;q1bbb;FT8;-10;;-12;;;jn55mm;156;;;;",
-        "Q1AAA/P     ;240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;;;;;",
+        "Q1AAA/P     ;240306;1800;Q1CCC;FT8;-10;;-12;;;JN44MM;111;;;;",
         "Q1AAA/P     ;240306;1800;Q1BBB;FT4;-10;;-12;;;JN55MM;0;;;;D",
         "Q1AAA/P     ;240306;1800;error;FT8;-10;;-12;;;JN66MM;7;;;;"}},
       {k2EU + "2EU partecipanti.par", {"Q1AAA/P     JN45MM 2EU 144M"}},
@@ -345,8 +347,9 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   desk.Operator.Inputs = {"5 marzo", "250230", "20250305", "3EU 250305", "250405", "2eu 250305"};
   desk.Click("caricaedi");
   EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(question, HasText("''5 MARZO'' non è una data"), question, HasText("''250230'' non è"),
-                          question, HasText("''20250305'' non è una data"), question,
+              ElementsAre(question, HasText(" la risposta '5 MARZO' non è una data scritta come AAMMGG."), question,
+                          HasText(" il giorno 2025-02-30 non esiste."), question,
+                          HasText(" la risposta '20250305' non è una data scritta come AAMMGG."), question,
                           HasText("nomina la categoria 3EU, ma il log è della categoria 2EU"), question,
                           HasText("il giorno 2025-04-05 non è del mese del contest, MARZO 2025"), question));
   EXPECT_EQ(desk.Operator.LastProposal, "250405");
@@ -358,7 +361,7 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   desk.Click("caricaedi");
   const QString longer =
       " Scrivi la categoria e data del contest ( 2EU AAMMGG )\r per la categoria 2EU (144 MHz) di MARZO 2025";
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(longer, HasText("''5 MARZO'' non è una data"), longer,
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(longer, HasText("'5 MARZO' non è una data"), longer,
                                                HasText("nomina la categoria ../, ma il log è della categoria 2EU"),
                                                longer, HasText("nomina la categoria 3EU"), longer));
   EXPECT_THAT(desk.ReadLines(dayFile), ElementsAre("2EU 250305"));

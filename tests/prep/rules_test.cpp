@@ -79,23 +79,52 @@ TEST(Conversion, DropsBadQsosAndCountsOnlyWhatItWrites) {
                        "<band:4>70cm<tx_pwr:2>50<my_gridsquare:4>JN55<station_callsign:5>Q1ZZZ<eor>";
   const ConvertedLog log = Converted(adif);
   // A QSO left out makes no later one with the same call a repeat: the log shows no earlier one.
-  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156"), EdiRecord("Q1CCC", "ZZ99MM", "0")));
+  EXPECT_THAT(RecordsOf(log), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156")));
   // A record without a call names neither the station nor its locator.
-  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"PCall=Q1AAA", "PWWLo=JN45MM", "SPowe=500", "CQSOs=2;1", "CQSOP=156",
+  EXPECT_THAT(log.Lines, testing::IsSupersetOf({"PCall=Q1AAA", "PWWLo=JN45MM", "SPowe=500", "CQSOs=1;1", "CQSOP=156",
                                                 "CWWLs=4;0;1", "CDXCB=4"}));
   EXPECT_THAT(LinesOf(ConversionOf(adif).LeftOut),
-              ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 4 Q1CCC: locatore JN56A di 5 caratteri",
-                          "QSO 5 Q1: contiene ';' o un carattere di controllo",
-                          "QSO 6 Q1EEE: contiene ';' o un carattere di controllo", "QSO 7 Q1FFF: manca la banda",
+              ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 3 Q1CCC: locatore ZZ99 non valido",
+                          "QSO 4 Q1CCC: locatore JN56A di 5 caratteri", "QSO 5 Q1: carattere ';' o di controllo",
+                          "QSO 6 Q1EEE: carattere ';' o di controllo", "QSO 7 Q1FFF: manca la banda",
                           "QSO 8: manca il call", "QSO 9: manca il call"));
   EXPECT_EQ(ConversionOf("<mode:3>FT8<eor><time_on:4>1812<eor>").Failure, Unconvertible::NoQsos);
+}
+
+// Each record here would refuse the whole log at step 1 or step 3; a sibling of each is left out already.
+TEST(Conversion, LeavesOutARecordThatALaterStepWouldRefuse) {
+  const QString good = AdifRecord("Q1AAA", "Q1BBB", "JN55");
+  const std::pair<QString, QString> cases[] = {
+      {AdifRecord("Q1AAA", QString("Q1CC") + QChar(0x8D), "JN55"), "QSO 2 Q1CC: carattere ';' o di controllo"},
+      {AdifRecord("Q1AAA", "Q1CCC", "JS45"), "QSO 2 Q1CCC: locatore JS45 non valido"},
+      {AdifRecord("Q1AAA", "Q1CCC", "JN55").remove("<time_on:6>181245 "), "QSO 2 Q1CCC: manca l'ora"},
+      {AdifRecord("Q1AAA", "Q1CCC", "JN55").replace("181245", "256100"), "QSO 2 Q1CCC: ora 256100 errata"},
+      {AdifRecord("Q1AAA", "Q1CCC", "JN55").replace("<time_on:6>181245", "<time_on:3>812"),
+       "QSO 2 Q1CCC: ora 812 errata"},
+  };
+  for (const auto& [record, reason] : cases) {
+    const Conversion conversion = ConversionOf(good + record);
+    ASSERT_THAT(conversion.Logs, SizeIs(1)) << reason.toStdString();
+    EXPECT_THAT(RecordsOf(conversion.Logs[0]), ElementsAre(EdiRecord("Q1BBB", "JN55MM", "156")));
+    EXPECT_THAT(conversion.Logs[0].Lines, Contains("CQSOs=1;1"));
+    EXPECT_THAT(LinesOf(conversion.LeftOut), ElementsAre(reason));
+  }
+  // As LoTW writes it: no grid at all. No record would be left, which step 3 refuses.
+  const QString noGrids = AdifRecord("Q1AAA").remove("<gridsquare:4>JN55 ");
+  const Conversion lotw = ConversionOf(noGrids + QString(noGrids).replace("Q1BBB", "Q1CCC"));
+  EXPECT_EQ(lotw.Failure, Unconvertible::NoValidQsos);
+  EXPECT_THAT(LinesOf(lotw.LeftOut), ElementsAre("QSO 1 Q1BBB: manca il locatore", "QSO 2 Q1CCC: manca il locatore"));
+  // The other band still gives its log.
+  EXPECT_THAT(ConversionOf(good + QString(noGrids).replace("2m", "70cm")).Logs, SizeIs(1));
 }
 
 // As the FT8 programs keep it: every band and mode of the station, and grids that were never received.
 TEST(Conversion, AStationLogGivesOneLogForEachContestBand) {
   const auto mshv = [](const QString& call, const QString& band, const QString& mode, const QString& grid) {
-    const QString modeTags =
-        mode == "MFSK" ? "<MODE:4>MFSK<SUBMODE:3>FT8" : "<MODE:" + QString::number(mode.size()) + '>' + mode;
+    // "MFSK FT4" for MFSK with that submode; MFSK alone is FT8.
+    const QString submode = mode.size() > 5 ? mode.mid(5) : "FT8";
+    const QString modeTags = mode.startsWith("MFSK") ? "<MODE:4>MFSK<SUBMODE:3>" + submode
+                                                     : "<MODE:" + QString::number(mode.size()) + '>' + mode;
     return "<STATION_CALLSIGN:5>Q1AAA<CALL:5>" + call + modeTags + "<QSO_DATE:8>20270106<TIME_ON:6>180000" + band +
            "<MY_GRIDSQUARE:6>JN45FO" + grid + "<EOR>";
   };
@@ -109,7 +138,7 @@ TEST(Conversion, AStationLogGivesOneLogForEachContestBand) {
       mshv("Q1GGG", "<BAND:2>2m", "SSB", "<GRIDSQUARE:4>JN55") + mshv("Q1HHH", "<BAND:2>2M", "FT8", "") +
       mshv("Q1JJJ", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>RR73") +
       mshv("Q1KKK", "<BAND:2>2M", "FT8", "<GRIDSQUARE:4>R-18") +
-      mshv("Q1LLL", "<BAND:4>23CM", "FT4", "<GRIDSQUARE:4>JN55") + mshv("Q1MMM", "<BAND:4>70CM", "", "") +
+      mshv("Q1LLL", "<BAND:4>23CM", "MFSK FT4", "<GRIDSQUARE:4>JN55") + mshv("Q1MMM", "<BAND:4>70CM", "", "") +
       mshv("Q1NNN", "", "FT8", "<GRIDSQUARE:4>JN55");
   const Conversion conversion = ConversionOf(adif);
   ASSERT_THAT(conversion.Logs, SizeIs(2));
@@ -188,7 +217,6 @@ TEST(LogName, ComesFromTheBaseCallAndTheBand) {
 TEST(LogName, TellsWhatIsWrongWithAHeader) {
   const QStringList good = EdiLog("N0CALL");
   const std::pair<QStringList, QString> cases[] = {
-      {WithLine(good, 1, "[REG1TEST;1] "), "00__Log non valido 3.edi"},
       {WithLine(good, 4, "Call=x"), "2EU_Q1AAA.edi.edi"},
       {WithLine(good, 9, "Section=SO").mid(0, 9), "00__N0CALL manca PSect _ 3.edi"},
       {WithLine(good, 10, "Band=144"), "00__N0CALL manca PBand _ 3.edi"},
@@ -275,10 +303,11 @@ TEST(Recomputation, RepairsTheHeaderAndSuppliesTheEndLine) {
             Recomputation::Outcome::InvalidOwnLocator);
 }
 
-// As real contest loggers write it: a mail line before, PSect where it pleased, optional lines missing.
+// As real contest loggers write it: a mail line or a preamble before, a blank after the first line, PSect where it
+// pleased, optional lines missing.
 TEST(Recomputation, WritesTheHeaderInTheStandardOrder) {
   const QStringList header{"# From: q1aaa@example.org",
-                           "[REG1TEST;1]",
+                           "[REG1TEST;1] ",
                            "TName=x",
                            "pcall=Q1AAA",
                            "PSect=SINGLE",

@@ -87,12 +87,11 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(
-      desk.Rows("List1"),
-      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
-                  "00_144  Mar 24 Q1AAA_P (2).edi Call doppio 1", "   prosegue 144  Mar 24 Q1AAA_P.edi",
-                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
-                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
+                                              "00_b.adi 144 Call doppio 1", "   prosegue 144_Q1AAA.edi (a.ADI 144)",
+                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
+                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
+                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
@@ -106,21 +105,27 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_EQ(Counts(), "7 2 4 1");
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0v 1+ 2 3v");
-  EXPECT_THAT(desk.List(kAdif), testing::UnorderedElementsAreArray(given + QStringList{"a.ADI non validi.txt"}));
+  // A file set aside whole keeps its reasons beside it too.
+  EXPECT_THAT(desk.List(kAdif),
+              testing::UnorderedElementsAreArray(given + QStringList{"a.ADI non validi.txt", "f.adi non validi.txt"}));
   EXPECT_THAT(desk.ReadLines(kAdif + "1K3  Mar 24 Q1GGG.edi"), ElementsAre("an entrant's own"));
   EXPECT_THAT(desk.TakeMessages(), IsEmpty());
 }
 
-// A file whose QSOs all went in, but under two station calls: the list has a note, and the warning says no more.
+// A file whose QSOs all went in, but under two station calls: the list has a note, and the warning says no more. The
+// log carries the call of the last QSO, as the note says.
 TEST_F(Preparation, ConversionNotesTwoStationCallsWithoutSayingThatQsosWereLeftOut) {
   desk.WriteLines(kAdif + "mshv.adi", {"<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1BBB<GRIDSQUARE:4>JN55<MODE:3>FT8"
                                        "<QSO_DATE:8>20240306<TIME_ON:6>180000<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
                                        "<STATION_CALLSIGN:7>Q1EEE/P<CALL:5>Q1CCC<GRIDSQUARE:4>JN55<MODE:3>FT8"
-                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180100<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>",
+                                       "<STATION_CALLSIGN:5>Q1EEE<CALL:5>Q1DDD<GRIDSQUARE:4>JN55<MODE:3>FT8"
+                                       "<QSO_DATE:8>20240306<TIME_ON:6>180200<BAND:2>2M<MY_GRIDSQUARE:4>JN45<EOR>"});
   StartAndRun("Converti_adif");
   EXPECT_EQ(Counts(), "1 1 0 0");
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("mshv.adi: convertito come Q1EEE/P", "   2 call di stazione: Q1EEE, Q1EEE/P"));
+              ElementsAre("mshv.adi: convertito come Q1EEE", "   2 call di stazione: Q1EEE/P, Q1EEE"));
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1EEE.edi"), Contains("PCall=Q1EEE"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_TRUE(desk.IsVisible("Label3"));
   EXPECT_EQ(desk.Text("Label3"), "Attenzione controlla l'elenco: ci sono delle note sui log");
@@ -200,8 +205,8 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
 
   EXPECT_EQ(Counts(), "3 2 0 2");
   EXPECT_THAT(desk.ReadLines(kToRecompute + "144_Q1AAA.edi"), ElementsAre("corrected"));
-  EXPECT_THAT(desk.List(kReview), ElementsAre("00_144  Mar 24 Q1AAA.edi Call doppio 1"));
-  EXPECT_THAT(desk.ReadLines(kToRecompute + "00_144  Mar 24 Q1DDD.edi Call doppio 2"), Contains("PSect=00_"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_Q1AAA.adi 144 Call doppio 1"));
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "00_Q1DDD.adi 144 Call doppio 2"), Contains("PSect=00_"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kAdif, "*.edi"), IsEmpty());
 }
@@ -321,23 +326,26 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   desk.WriteLines(kRecomputed + "g.edi", EdiLog("Q1GGG", {}, "50"));
   desk.WriteLines(kRecomputed + "h.edi", EdiLog("Q1GGG", {}, "70"));
   desk.WriteLines(kRecomputed + "i.edi", WithLine(EdiLog("Q1III"), 9, "PSect=checklog"));
+  desk.WriteLines(kRecomputed + "j.edi", WithLine(EdiLog("Q1JJJ"), 1, "[REG1TEST;1] "));
   StartAndRun("Rinomina_ita");
   desk.Screenshot("FT8_05_rinomin_ITA", "renaming");
 
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Manca 'PSect' - Log errato  d.edi"));
-  EXPECT_EQ(Counts(), "9 3 5 3");
+  EXPECT_EQ(Counts(), "10 3 6 2");
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
-  EXPECT_THAT(
-      desk.Rows("List1"),
-      ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
-                  "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
-                  "00__Q1GGG no frequenza.edi", "00_h.edi Call doppio 2", "   prosegue g.edi", "i.edi: PSect=CHECKLOG",
-                  "   forse è un log di controllo: ora PSect=2EU", "00_c.edi Call doppio 3"));
+  // A station's logs of two bands that the contest lacks are no repeats of each other. A first line that ends in a
+  // blank is refused by its file's name, as step 3 would refuse it.
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
+                          "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi", "i.edi: PSect=CHECKLOG",
+                          "   forse è un log di controllo: ora PSect=2EU", "j.edi - prima riga non corretta.txt",
+                          "00_c.edi Call doppio 2"));
   // Only a file's name may be longer than the list; a note is not.
   EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");
   EXPECT_EQ(Menu(), "0 1v 2v 3+");
-  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 3", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("00_c.edi Call doppio 2", "2EU_Q1AAA.edi", "2EU_Q1III.edi"));
   EXPECT_EQ(desk.Disk.ReadBytes(desk.Path(kInbox + "2EU_Q1AAA.edi")),
             EncodeLines(WithLine(EdiLog("Q1AAA/P"), 9, "PSect=2EU")));
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));

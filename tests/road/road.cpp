@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 
+#include "common/ranking_row.h"
 #include "common/ui/controls.h"
 #include "support/month_steps.h"
 
@@ -135,6 +136,18 @@ void SetRefusedLogsAside(Desk& desk) {
     desk.WriteBytes("Scartati/" + name, desk.Disk.ReadBytes(JoinPath(review, name)));
     QFile::remove(JoinPath(review, name));
   }
+}
+
+QStringList RankingByCall(Desk& desk, Category category, const QString& month) {
+  QStringList rows;
+  for (const QString& row : desk.ReadLines(desk.Folders.RankingFile(category, month)).mid(1)) {
+    rows.append(QStringList{ranking_row::CallOf(row), TrimmedField(row, ranking_row::kQsos),
+                            TrimmedField(row, ranking_row::kSquares), TrimmedField(row, ranking_row::kPoints),
+                            TrimmedField(row, ranking_row::kFinalScore)}
+                    .join(' '));
+  }
+  rows.sort();
+  return rows;
 }
 
 void Restart(Desk& desk) {

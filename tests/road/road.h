@@ -33,4 +33,7 @@ void Restart(Desk& desk);
 // Leaves whatever window is open by its own exit, without saving.
 void ReturnToMenu(Desk& desk);
 
+// The rows of the band's general ranking, sorted, each as call, QSOs, squares, km after the check and final score.
+QStringList RankingByCall(Desk& desk, Category category, const QString& month);
+
 }  // namespace lumbo::test

@@ -111,18 +111,7 @@ void PutMonth(Desk& desk) {
                   ContestLog("Q1DDD", "JN35MM", {Row("1815", "Q1AAA", "JN45MM")}, 1, 156) << "[END;Q1DDD]");
 }
 
-// Call, QSOs, squares, km after the check, final score.
-QStringList Ranking(Desk& desk, Category category) {
-  QStringList rows;
-  for (const QString& row : desk.ReadLines(desk.Folders.RankingFile(category, "GENNAIO 2027")).mid(1)) {
-    rows.append(QStringList{ranking_row::CallOf(row), TrimmedField(row, ranking_row::kQsos),
-                            TrimmedField(row, ranking_row::kSquares), TrimmedField(row, ranking_row::kPoints),
-                            TrimmedField(row, ranking_row::kFinalScore)}
-                    .join(' '));
-  }
-  rows.sort();
-  return rows;
-}
+QStringList Ranking(Desk& desk, Category category) { return RankingByCall(desk, category, "GENNAIO 2027"); }
 
 TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   Desk desk;

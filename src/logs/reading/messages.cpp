@@ -312,13 +312,6 @@ Message UnfitWorkedCall(const QString& record, qint64 number) {
   return RecordFault("il call del qso n° " + Plain(number) + " contiene caratteri di controllo", record);
 }
 
-std::optional<QString> FaultOfTime(QStringView time) {
-  if (time.size() != 4 || !HoldsOnlyDigits(time)) return QString(", che deve essere di 4 cifre (HHMM)");
-  if (time.first(2).toInt() > 23) return QString(", ma le ore vanno da 00 a 23");
-  if (time.last(2).toInt() > 59) return QString(", ma i minuti vanno da 00 a 59");
-  return std::nullopt;
-}
-
 Message BadQsoTime(const QString& record, qint64 number, const QString& fault) {
   return RecordFault("il qso n° " + Plain(number) + " ha l'ora '" +
                          record.section(edi::kSeparator, edi::kTime, edi::kTime) + "'" + fault,

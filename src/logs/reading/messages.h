@@ -34,8 +34,6 @@ Message QsoWithOwnCall(const QString& call, const QString& record, qint64 number
 Message QsoWithoutMode(const QString& record, qint64 number);
 Message BadWorkedLocator(const LoggedQso& qso, qint64 number);
 Message QsoBlockFailed();
-// What is wrong with a QSO time, which must be HHMM; nothing if it is one.
-std::optional<QString> FaultOfTime(QStringView time);
 Message TooFewFields(const QString& record, qint64 number);
 Message UnfitWorkedCall(const QString& record, qint64 number);
 Message BadQsoTime(const QString& record, qint64 number, const QString& fault);

@@ -28,8 +28,10 @@ class Scan {
   QsoBlock Run(const QStringList& lines) {
     for (const QString& line : lines) {
       if (line.isEmpty()) continue;
+      scored_.reset();
       block_.Stopped = Take(Upper(line), ++block_.RecordCount);
       if (block_.Stopped != Fault::None) break;
+      block_.Records.append(scored_ ? WithPoints(line, *scored_) : line);
     }
     if (block_.RecordCount == 0) {
       block_.Stopped = Stop(Fault::NoRecords, {"problemi con il file edi (non ci sono qso), controlla !!!"});
@@ -43,7 +45,7 @@ class Scan {
     // The check reads every time of the stores as a clock time, and cannot go on past one that is none. A cancelled
     // QSO is kept out of the times, and is often written without one.
     if (!isError && record.count(edi::kSeparator) >= edi::kTime) {
-      if (const auto fault = messages::FaultOfTime(edi::FieldOf(record, edi::kTime))) {
+      if (const auto fault = FaultOfQsoTime(edi::FieldOf(record, edi::kTime))) {
         return Stop(Fault::BadTime, messages::BadQsoTime(record, number, *fault));
       }
     }
@@ -61,9 +63,9 @@ class Scan {
       return Stop(Fault::UnfitCall, messages::UnfitWorkedCall(record, number));
     }
 
-    const LoggedQso qso{.Call = TrimRight(edi::FieldOf(record, edi::kCall).left(kLongestCall)),
-                        .Locator = TrimRight(edi::FieldOf(record, edi::kLocator).left(8)),
-                        .Points = TrimRight(edi::FieldOf(record, edi::kPoints))};
+    LoggedQso qso{.Call = TrimRight(edi::FieldOf(record, edi::kCall).left(kLongestCall)),
+                  .Locator = TrimRight(edi::FieldOf(record, edi::kLocator).left(8)),
+                  .Points = TrimRight(edi::FieldOf(record, edi::kPoints))};
     const QString call = Trim(qso.Call);
     if (call == station_.Call) return Stop(Fault::OwnCall, messages::QsoWithOwnCall(call, record, number));
 
@@ -72,12 +74,22 @@ class Scan {
     if (mode == u"FT4") ++block_.Ft4QsoCount;
     if (mode.isEmpty() && call != edi::kErrorWord) return Stop(Fault::NoMode, messages::QsoWithoutMode(record, number));
 
+    if (!isError) {
+      scored_ = Score(qso, edi::IsMarkedRepeat(record), number);
+      qso.Points = QString::number(*scored_);
+    }
     block_.Qsos.append(qso);
-    if (!isError) Score(qso, edi::IsMarkedRepeat(record), number);
     return Fault::None;
   }
 
-  void Score(const LoggedQso& qso, bool isMarkedRepeat, qint64 number) {
+  static QString WithPoints(const QString& record, qint64 points) {
+    QStringList fields = record.split(edi::kSeparator);
+    fields[edi::kPoints] = QString::number(points);
+    return fields.join(edi::kSeparator);
+  }
+
+  // The km that the QSO scores, whatever its record declares.
+  qint64 Score(const LoggedQso& qso, bool isMarkedRepeat, qint64 number) {
     const auto points = PointsTo(qso.Locator, station_.Locator);
     if (!points && !isMarkedRepeat) block_.Messages.append(messages::BadWorkedLocator(qso, number));
     if (points && *points > bestDxKm_) {
@@ -89,10 +101,11 @@ class Scan {
     // A QSO with nobody cannot be checked, so it must not score.
     if (isMarkedRepeat || call.isEmpty() || validCalls_.contains(call)) {
       ++block_.DoublesDetected;
-    } else {
-      validCalls_.insert(call);
-      block_.RecomputedScore += points.value_or(0);
+      return 0;
     }
+    validCalls_.insert(call);
+    block_.RecomputedScore += points.value_or(0);
+    return points.value_or(0);
   }
 
   Fault Stop(Fault fault, const Message& message) {
@@ -104,6 +117,7 @@ class Scan {
   const qint64 declaredRecords_;
   QsoBlock block_;
   QSet<QString> validCalls_;
+  std::optional<qint64> scored_;  // of the record at hand
   int bestDxKm_ = 0;
 };
 

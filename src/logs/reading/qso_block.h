@@ -16,7 +16,8 @@ struct QsoBlock {
   Fault Stopped = Fault::None;
   QList<Message> Messages;  // about the fault, and about each invalid locator
 
-  QList<LoggedQso> Qsos;  // in upper case
+  QList<LoggedQso> Qsos;  // in upper case, with the points that they score
+  QStringList Records;    // the non-empty lines, each QSO with the points that it scores
   qint64 RecordCount = 0;
   qint64 ErrorQsoCount = 0;
   qint64 DoublesDetected = 0;

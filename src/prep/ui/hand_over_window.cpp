@@ -13,6 +13,7 @@ const QString kFilesWarning =
     QStringLiteral("Attenzione alcuni file non sono stati convertiti. Controlla ci sono problemi nel file");
 // When every file went on.
 const QString kQsosWarning = QStringLiteral("Attenzione alcuni qso non sono stati convertiti. Controlla l'elenco");
+const QString kBandsWarning = QStringLiteral("Attenzione manca il log di una banda. Controlla l'elenco");
 const QString kNotesWarning = QStringLiteral("Attenzione controlla l'elenco: ci sono delle note sui log");
 
 }  // namespace
@@ -60,7 +61,10 @@ void HandOverWindow::ShowReport(qsizetype filesRead) {
   const bool atFault = report.NotValid > 0 || report.Repeated > 0;
   SetBackColor(ui_->file_nonvalidi, atFault ? kRed : kWhite);
   SetTextColor(ui_->file_nonvalidi, atFault ? kWhite : kBlack);  // dark text cannot be read on red
-  ui_->Label3->setText(atFault ? kFilesWarning : report.QsosLeftOut ? kQsosWarning : kNotesWarning);
+  ui_->Label3->setText(atFault                  ? kFilesWarning
+                       : report.BandsWithoutLog ? kBandsWarning
+                       : report.QsosLeftOut     ? kQsosWarning
+                                                : kNotesWarning);
   ui_->Label3->setVisible(!report.Problems.isEmpty());
 }
 
@@ -90,7 +94,7 @@ FT8_05_converti_adif::FT8_05_converti_adif(Platform& platform, Contest& contest)
 FT8_05_rinomin_ITA::FT8_05_rinomin_ITA(Platform& platform, Contest& contest, bool withRunButton)
     : HandOverWindow(platform, contest.Folders, contest.Folders.RecomputedDir(), "*.edi",
                      [&contest](Platform& platform, const QStringList& names, const Progress& progress) {
-                       return RenameLogs(platform, contest.Folders, names, progress);
+                       return RenameLogs(platform, contest, names, progress);
                      }) {
   setObjectName("FT8_05_rinomin_ITA");
   setWindowTitle("L U M B O  FT8 - Rinomina file Italia");
