@@ -169,6 +169,8 @@ void Steps::OpenCheck() {
   check_->LeggiclassificA();
   SwitchTo(*check_);
   WarnOfInsertedLog(" è stato inserito un log, è necessario ricaricare la classifica");
+  // A log inserted before the window's first visit is in whatever that visit loads.
+  logInserted_ = false;
 }
 
 void Steps::WarnOfInsertedLog(const QString& warning) {
