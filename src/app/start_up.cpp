@@ -260,10 +260,7 @@ class StartUp {
   }
 
   void SurveyFolders() {
-    report_.Waiting = {.Adif = files_.HoldsFiles(folders_.AdifDir(), kAdifLogs),
-                       .ToRecompute = files_.HoldsFiles(folders_.ToRecomputeDir(), kEdiLogs),
-                       .Recomputed = files_.HoldsFiles(folders_.RecomputedDir(), kEdiLogs),
-                       .Inbox = files_.HoldsFiles(folders_.InboxDir(), kEdiLogs)};
+    report_.Waiting = app::SurveyFolders(files_, folders_);
     if (report_.Waiting.ToRecompute && report_.Waiting.Recomputed) {
       operator_.Tell(
           "            Attenzione ci sono dei file nella cartella :\r"
@@ -283,6 +280,13 @@ class StartUp {
 };
 
 }  // namespace
+
+FolderStates SurveyFolders(Files& files, const FolderTree& folders) {
+  return {.Adif = files.HoldsFiles(folders.AdifDir(), kAdifLogs),
+          .ToRecompute = files.HoldsFiles(folders.ToRecomputeDir(), kEdiLogs),
+          .Recomputed = files.HoldsFiles(folders.RecomputedDir(), kEdiLogs),
+          .Inbox = files.HoldsFiles(folders.InboxDir(), kEdiLogs)};
+}
 
 StartUpReport RunStartUp(Platform& platform, Contest& contest, FolderLock& lock) {
   return StartUp(platform, contest, lock).Run();

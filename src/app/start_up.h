@@ -18,6 +18,9 @@ struct FolderStates {
   bool Inbox = false;
 };
 
+// Which folders of the preparation hold logs.
+FolderStates SurveyFolders(Files& files, const FolderTree& folders);
+
 // What start-up found, for the windows to show.
 struct StartUpReport {
   Connection Online;

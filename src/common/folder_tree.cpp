@@ -5,6 +5,22 @@
 
 namespace lumbo {
 
+namespace {
+const QString kSecondLogMark = QStringLiteral("00_");
+const QString kSecondLogWords = QStringLiteral(" Call doppio ");
+}  // namespace
+
+QString SecondLogName(const QString& sourceName, qint64 count) {
+  return kSecondLogMark + sourceName + kSecondLogWords + QString::number(count);
+}
+
+bool IsSecondLogName(const QString& name) {
+  const qsizetype words = name.lastIndexOf(kSecondLogWords);
+  return name.startsWith(kSecondLogMark) && words > 0 &&
+         HoldsOnlyDigits(QStringView(name).mid(words + kSecondLogWords.size())) &&
+         words + kSecondLogWords.size() < name.size();
+}
+
 FolderTree::FolderTree(QString programDir, QString depositRoot)
     : programDir_(std::move(programDir)), depositRoot_(std::move(depositRoot)) {}
 

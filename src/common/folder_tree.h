@@ -14,6 +14,11 @@ enum class Store { QsoLibrary, QsoSum, QsoSelection, Entrants, TotalLibrary, Ope
 inline const QString kAdifLogs = QStringLiteral("*.adi");
 inline const QString kEdiLogs = QStringLiteral("*.edi");
 
+// A station's second log, which step 2 sets beside the first until the manager chooses one of them: the name of its
+// file and the count of the run's second logs, "00_2EU_Q1AAA.edi Call doppio 3".
+QString SecondLogName(const QString& sourceName, qint64 count);
+bool IsSecondLogName(const QString& name);
+
 // Where everything lies. Months are labels ("MARZO 2024"); months, years and calls are cleaned here.
 class FolderTree {
  public:

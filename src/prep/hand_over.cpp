@@ -130,7 +130,7 @@ void HandOver::HandOn(const Log& log) {
   if (!disk_.FolderExists(folders_.InboxDir())) throw RunError(kPathNotFound, log.SourceName);
   QString name = TargetName(log.Name);
   const bool awaitsInsertion = disk_.Exists(JoinPath(folders_.InboxDir(), name));
-  if (awaitsInsertion) name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
+  if (awaitsInsertion) name = SecondLogName(log.SourceName, ++report_.Repeated);
 
   const QString path = JoinPath(targetDir_, name);
   const QByteArray bytes = WithSection(log.Lines, name.left(kProblemMark.size()));
@@ -142,7 +142,7 @@ void HandOver::HandOn(const Log& log) {
 }
 
 void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, const QString& why) {
-  const QString name = kProblemMark + log.SourceName + " Call doppio" + SignColumn(++report_.Repeated);
+  const QString name = SecondLogName(log.SourceName, ++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
   ListProblem("   prosegue " + kept + why);
 }

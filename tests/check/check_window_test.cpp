@@ -271,6 +271,19 @@ TEST_F(CheckWindow, ALogThatArrivesMeanwhileIsOfferedAndKeepsItsRow) {
   EXPECT_THAT(desk.ReadLines(ranking), ElementsAre(kHeader, HasText("Q1NEW"), HasText("Q1AAA")));
 }
 
+// A log inserted before the window's first visit is in the ranking that the visit loads: it is never told of later.
+TEST_F(CheckWindow, OnlyALogInsertedSinceTheLastVisitIsTold) {
+  desk.WriteLines("03 Log da inserire/2EU_Q1NEW.edi", PreparedLog("Q1NEW").Qso("Q1AAA", "JN55MM").Lines);
+  desk.Start();
+  desk.Click("caricaedi");
+  ASSERT_TRUE(desk.Exists(ranking));
+  for (int visit = 0; visit < 2; ++visit) {
+    Enter();
+    desk.Click("torna_menu");
+  }
+  EXPECT_THAT(desk.TakeMessages(), IsEmpty());
+}
+
 TEST_F(CheckWindow, ABandOfTheExampleMonth) {
   const generator::Month month = generator::Generate(generator::ExampleMonth());
   const generator::BandMonth& band = month.Bands.back();

@@ -79,8 +79,8 @@ TEST(LocatorDoubts, WithoutAnyEvidenceTheQuestionCanStillBeCancelled) {
   EXPECT_THAT(prompts.Said, Each(" Scrivi il LOCATORE esatto 2"));
 }
 
-QStringList TimeRows(const QString& own, const QStringList& others) {
-  std::vector<Log> band{{"Q1AAA", {{"Q2BBB", "JN55MM", 523, own}}}, {"Q2BBB", {}}};
+QStringList TimeRows(const QString& own, const QStringList& others, const QString& worked = "Q2BBB") {
+  std::vector<Log> band{{"Q1AAA", {{worked, "JN55MM", 523, own}}}, {worked, {}}};
   for (const QString& time : others) band[1].Qsos.push_back({"Q1AAA", "JN45MM", 1, time});
   return RowsOf(CompareTimes(TimeIndex(StoreLines(band)[Store::QsoSum]), "Q1AAA").Errors,
                 [](const TimeError& error) { return TimeErrorRow(error, "Q1AAA"); });
@@ -95,6 +95,8 @@ TEST(Times, MayDifferByTenMinutesOfTheSameDay) {
   EXPECT_THROW(TimeRows("930", {"0930"}), RunError);
   // Three digits are read as their first two and last two, and keep the columns of the row.
   EXPECT_THAT(TimeRows("1830", {"123"}), ElementsAre("234 Q1AAA 1830 123  Q2BBB       *367  523   "));
+  // The longest call keeps a blank before the minutes.
+  EXPECT_THAT(TimeRows("2010", {"1950"}, "Q1/IZ9ABCDEF"), ElementsAre("234 Q1AAA 2010 1950 Q1/IZ9ABCDEF *20   523  "));
 }
 
 TEST(Times, OperatingTimeRunsFromTheFirstLineToTheLast) {
@@ -135,14 +137,14 @@ TEST(UniqueCalls, AreListedByTheOptions) {
 
 TEST(SimilarCalls, TheFirstSearchThatFindsAnythingWins) {
   // Each is found by one search later than the one before it.
-  std::vector<Qso> others{{"F/QK1ABC", "JO00MM"}, {"QK9XBC"}, {"ZZ9ABC"}, {"YY9ABC", "JO00MM"}, {"ZK1AZZ"}};
+  std::vector<Qso> others{{"F/QK1ABC", "JO00MM"}, {"QK1/IZ9ABXBC"}, {"ZZ9ABC"}, {"YY9ABC", "JO00MM"}, {"ZK1AZZ"}};
   const auto similar = [&](const QStringList& archive = {}) {
     const ExaminedLog log = Examined({{"Q1AAA", {{"QK1ABC"}}}, {"Q2BBB", others}});
     return ExamineUniqueQso(log, *log.Qsos().front(), archive, {}).SimilarRows;
   };
   const QString record = ArchiveRecord("QK1ABC/P", "JN11MM");
   EXPECT_THAT(similar({record}), ElementsAre(record, "---------------------------- Lumbo Book ->"));
-  for (const char* row : {"Q2BBB       F/QK1ABC    JO00MM 100", "Q2BBB       QK9XBC      JN55MM 100",
+  for (const char* row : {"Q2BBB       F/QK1ABC    JO00MM 100", "Q2BBB       QK1/IZ9ABXBC JN55MM 100",
                           "Q2BBB       ZZ9ABC      JN55MM 100", " Q2BBB       YY9ABC      JO00MM 100",
                           "Q2BBB       ZK1AZZ      JN55MM 100"}) {
     EXPECT_THAT(similar(), ElementsAre(row));
@@ -197,6 +199,11 @@ TEST(SimilarCalls, TheMostPressingNoticeIsShown) {
   const UniqueExamination longest = ExaminationAmong({"QA1AAAA/QRPP"}, "QA1AAAA/QRPP");
   EXPECT_THAT(RowsOf(longest.Neighbours, [](const Neighbour& neighbour) { return neighbour.Row; }),
               ElementsAre("JN55MM    QA1AAAA/QRPP presenze 1", "JN55MM    QA1AAAA/QRPP Q2BBB      *"));
+  std::vector<Log> band{{"Q9ZZZ", {{"Q1ABC"}}}, {"Q2/IZ9ABCDEF", {{"Q1ABC"}}, "JO00MM"}};
+  const ExaminedLog withLongOwner = Examined(band);
+  EXPECT_THAT(RowsOf(ExamineUniqueQso(withLongOwner, *withLongOwner.Qsos().front(), {}, {}).Neighbours,
+                     [](const Neighbour& neighbour) { return neighbour.Row; }),
+              Contains("JN55MM    Q1ABC       Q2/IZ9ABCDEF *"));
   const UniqueExamination mixed = ExaminationAmong({"B", "QA1AAAA/QRPP", "QA1AAAA/QRPP"});
   EXPECT_THAT(RowsOf(mixed.Ranked, [](const Neighbour& ranked) { return ranked.Row; }),
               ElementsAre("JN55MM    QA1AAAA/QRPP presenze 2", "JN55MM    B           presenze 1"));

@@ -301,6 +301,25 @@ TEST_F(LogCheck, TheUniquePanelOffersItsEvidence) {
   EXPECT_EQ(Saved(), "3 200 100 75.0 1");
 }
 
+// Calls that fill their twelve columns never run into what follows them in the lists of the check.
+TEST_F(LogCheck, LongCallsStandApartInEveryList) {
+  Check({{"Q1AAA", {{"Q1/IZ9ABCDEF", "JN55MM", 1046, "2010"}, {"Q1/IZ9ABCDE", "JN55MM"}, {"Q2/IZ9ABCDEF", "JN55MM"}}},
+         {"Q1/IZ9ABCDEF", {{"Q1AAA", "JN45MM", 1046, "1950"}}, "JN55MM"},
+         {"Q2/IZ9ABCDEF", {{"Q9ZZZ"}}, "JN55MM"},
+         {"Q2BBB", {{"Q1/IZ9ABCDEF", "JN61MM", 1046}}, "JN55MM"}});
+  EXPECT_THAT(desk.Rows("Lista_err_orario"), ElementsAre(HasText("Q1AAA 2010 1950 Q1/IZ9ABCDEF *20   1046")));
+  desk.Screenshot("FT8_02_Controlli", "long_calls_time");
+  desk.ClickRow("Lista_err_orario", 0);
+  desk.Click("convalida_qso_time");
+  EXPECT_THAT(desk.Rows("Lista_simili"), ElementsAre("Q2BBB       Q1/IZ9ABCDEF JN61MM 1046"));
+  EXPECT_THAT(desk.Text("messaggio_unici"), HasText(" Q1/IZ9ABCDEF ha dichiarato: JN55MM"));
+  desk.Screenshot("FT8_02_Controlli", "long_calls_unique");
+  desk.Click("ok_call_unici");
+  EXPECT_THAT(desk.Rows("Lista_simili"), ElementsAre("Q2/IZ9ABCDEF 100   NOT in log"));
+  EXPECT_THAT(desk.Rows("lista_notlog"), ElementsAre(HasText("Nel log di Q2/IZ9ABCDEF non risulta il qso con Q1AAA.")));
+  desk.Screenshot("FT8_02_Controlli", "long_calls_not_in_log");
+}
+
 TEST_F(LogCheck, AnErrorCanBeForced) {
   Open({{"Q1AAA", {{"Q2BBB"}}}, {"Q2BBB", {{"Q1AAA", "JN45MM"}}, "JN55MM"}, {"Q3CCC", {{"Q2BBB"}}}});
   desk.Click("assegna_errore_qso");

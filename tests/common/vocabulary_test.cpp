@@ -1,5 +1,6 @@
 #include <random>
 
+#include "common/folder_tree.h"
 #include "common/locator.h"
 #include "common/month.h"
 #include "common/ranking_row.h"
@@ -40,6 +41,15 @@ TEST(Calendar, KnowsTwoYearsOfWednesdaysAndNoMore) {
   }
   for (const char* month : {"GENNAIO 2025", "marzo 2024", "MARZO  2024"}) {
     EXPECT_EQ(leggi_date_FT8(Category::Eu2, month), "");
+  }
+}
+
+TEST(SecondLog, IsToldByItsWholeName) {
+  EXPECT_EQ(SecondLogName("Q1DDD_1815utc.edi", 12), "00_Q1DDD_1815utc.edi Call doppio 12");
+  for (const char* name : {"00_2EU_Q1AAA.edi Call doppio 3", "00_x Call doppio 10"}) EXPECT_TRUE(IsSecondLogName(name));
+  for (const char* name : {"2EU_Q1AAA.edi Call doppio 3", "00_2EU_Q1AAA.edi Call doppio ", "00_2EU_Q1AAA.edi",
+                           "00_a Call doppio 3x", "Thumbs.db"}) {
+    EXPECT_FALSE(IsSecondLogName(name)) << name;
   }
 }
 

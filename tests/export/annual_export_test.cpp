@@ -53,7 +53,7 @@ struct AnnualExport : testing::Test {
 TEST_F(AnnualExport, SheetShowsTheWholeYearUnderItsTitleBlock) {
   DepositBand(Category::Eu2);
   for (const QString& month : MonthNames()) {
-    DepositScores(desk, Category::Eu2, RankingKind::Hp, month + " 2024", {{"1E5", 999999}});
+    DepositScores(desk, Category::Eu2, RankingKind::Hp, month + " 2024", {{"1E5", 999999}, {"IK2Q1AAAAQRP", 99}});
   }
   Export(Category::Eu2);
   EXPECT_THAT(desk.TakeMessages(),
@@ -72,6 +72,7 @@ TEST_F(AnnualExport, SheetShowsTheWholeYearUnderItsTitleBlock) {
             "n°|Call|Gennaio|Febbraio|Marzo|Aprile|Maggio|Giugno|Luglio|Agosto|Settembre|Ottobre|Novembre|Dicembre|"
             "Moltiplier|Punti mesi|Total Score");
   EXPECT_EQ(hp.Row(5), "1|1E5|" + QString("999999|").repeated(12) + "12|11999988|143999856");
+  EXPECT_EQ(hp.Row(6), "2|IK2Q1AAAAQRP|" + QString("99|").repeated(12) + "12|1188|14256");
   EXPECT_EQ(hp["Q5"].NumberFormat, "#,##0");
   EXPECT_EQ(hp["A4"].Fill, "solid #fcd4c8");
   EXPECT_EQ(hp.Footer, "FT8 2024 - 0.4.4| Aggiornata a : MARZO |pag. &P di &N");

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "common/ranking_row.h"
@@ -315,6 +316,24 @@ TEST_F(Insertion, AFileThatIsNoLogIsNamedAndEndsTheRunAsAnEmptyInboxWould) {
   EXPECT_TRUE(desk.IsTicked("Inserire_log"));
 }
 
+// Step 2 sets a station's second log beside the first: at the end it is named as such, and not as a stray file.
+TEST_F(Insertion, AStationsSecondLogIsNamedAsSuch) {
+  PutLogsOf({"Q1AAA"});
+  Put("00_2EU_Q1AAA.edi Call doppio 3", LogOf("Q1AAA"));
+  desk.WriteLines(JoinPath(kInbox, "Thumbs.db"), {"x"});
+  desk.Start();
+  for (const char* box : {"Ins_auto", "turbo"}) desk.Click(box);
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA"));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(" Nella cartella '03 Log da inserire' c'è il secondo log di una stazione, che non è stato "
+                          "letto:\r 00_2EU_Q1AAA.edi Call doppio 3\r Scegli quale dei due log della stazione tenere. "
+                          "Se è il secondo, elimina il primo (al passo 4 con\r 'Solo Classifica', se è già inserito), "
+                          "dai al secondo il nome del primo e inseriscilo.",
+                          HasText("non sono log, e non sono stati letti:\r Thumbs.db\r")));
+  EXPECT_TRUE(desk.Exists(JoinPath(kInbox, "00_2EU_Q1AAA.edi Call doppio 3")));
+}
+
 // A corrected log comes back through step 2 after the inbox was emptied: the panel is as ready as at the start.
 TEST_F(Insertion, TheSecondVisitInASittingReadsTheNextLogWithoutADialog) {
   PutLogsOf({"Q1AAA"});
@@ -329,6 +348,59 @@ TEST_F(Insertion, TheSecondVisitInASittingReadsTheNextLogWithoutADialog) {
   desk.Screenshot("FT8_01_input", "second_visit");
   desk.Click("caricaedi");
   EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA"));
+}
+
+// Logs that come back after the inbox was emptied, mended by the manager or put back by a deletion, go in within the
+// sitting.
+TEST_F(Insertion, LogsThatComeBackGoInWithoutARestart) {
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA").WithLine(-1, "[END;Q1AAA]"));
+  PutLogsOf({"Q2AAA", "Q3AAA"});
+  desk.Start();
+  for (const char* box : {"Ins_auto", "turbo"}) desk.Click(box);
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("non è stato processato con il ricalcolo")));
+  if (desk.IsVisible("caricaedi")) desk.Click("caricaedi");
+  desk.TakeMessages();
+  EXPECT_THAT(Ranked(), ElementsAre("Q2AAA", "Q3AAA"));
+  EXPECT_TRUE(desk.IsTicked("Inserire_log"));
+
+  // The manager mends the refused log and puts it back; and a second one where step 2 takes it.
+  desk.Disk.RemoveMatching(desk.Path(kReview), "*.edi");
+  Put("2EU_Q1AAA.edi", LogOf("Q1AAA"));
+  desk.WriteLines("02 Log ricalcolati/144_Q4AAA.edi", LogOf("Q4AAA").Lines);
+  desk.Click("Inserire_log");
+  EXPECT_FALSE(desk.IsTicked("Inserire_log"));
+  EXPECT_TRUE(desk.IsTicked("Ins_auto") && desk.IsTicked("Check_AUT_entry"));
+  desk.Screenshot("FT8_01_input", "mended_log_back");
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q2AAA", "Q3AAA", "Q1AAA"));
+  for (const char* control : {"Rinomina_ita", "rinomina", "torna_menu"}) desk.Click(control);
+  desk.TakeMessages();
+  desk.Click("caricaedi");
+  EXPECT_THAT(Ranked(), ElementsAre("Q2AAA", "Q3AAA", "Q1AAA", "Q4AAA"));
+
+  // Step 4 deletes a log, which goes back to the inbox: step 3 reads it and offers it to be inserted.
+  desk.Click("controlla_locatori");
+  desk.Click("Option3");
+  desk.Click("Visualizza_solo_classifica");
+  desk.Click("Cancella_log");
+  desk.TakeMessages();
+  desk.Operator.Answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  const QStringList rows = desk.Rows("visualizza_classifica");
+  desk.ClickRow("visualizza_classifica",
+                static_cast<int>(rows.indexOf(rows.filter(QRegularExpression("^Q3AAA ")).value(0))));
+  desk.TakeMessages();
+  desk.Click("esci_da_cla");
+  desk.Click("torna_menu");
+  EXPECT_THAT(Ranked(), ElementsAre("Q2AAA", "Q1AAA", "Q4AAA"));
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q3AAA.edi"));
+  desk.Click("Inserire_log");
+  desk.Click("caricaedi");
+  desk.Screenshot("FT8_01_input", "deleted_log_back");
+  EXPECT_TRUE(desk.IsVisible("Marcafile"));
+  desk.Click("Marcafile");
+  EXPECT_THAT(Ranked(), ElementsAre("Q2AAA", "Q1AAA", "Q4AAA", "Q3AAA"));
+  EXPECT_TRUE(desk.IsTicked("Inserire_log"));
 }
 
 TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {

@@ -37,6 +37,22 @@ TEST(AnnualMerge, RowHoldsTwelveCellsAndTheTotals) {
                                         "     0  " + " 2    " + "1801     " + "3602"));
 }
 
+// A call that fills its column and a full cell after it: a blank parts them, and the rest of that row alone moves.
+TEST(AnnualMerge, ALongCallKeepsABlankBeforeItsFirstCell) {
+  AnnualMerge merge;
+  merge.AddMonth(0, RankingOfScores({{"IK2Q1AAAAQRP", 999999}, {"Q1AAA", 999999}}));
+  merge.AddMonth(1, RankingOfScores({{"IK2Q1AAAAQRP", 123456}}));
+  const QStringList rows = merge.Rows();
+  EXPECT_THAT(rows, ElementsAre(HasText("IK2Q1AAAAQRP 999999  123456  "), HasText("Q1AAA       999999  ")));
+  EXPECT_EQ(rows[0].size(), rows[1].size() + 2);
+  for (const QString& row : rows) {
+    EXPECT_EQ(Field(row, annual_row::InRow(annual_row::MonthCell(0), row)), "999999") << row.toStdString();
+  }
+  EXPECT_EQ(TrimmedField(rows[0], annual_row::InRow(annual_row::kTotal, rows[0])), "2246910");
+  EXPECT_THAT(Simplified(RankedRows(rows)),
+              ElementsAre("1 IK2Q1AAAAQRP 999999 123456 2 1123455 2246910", "2 Q1AAA 999999 1 999999 999999"));
+}
+
 TEST(AnnualMerge, EachStationHasOneRowInOrderOfFirstAppearance) {
   AnnualMerge merge;
   merge.AddMonth(0, RankingOfScores({{"Q1AAA", 10}, {"Q1A/P", 7}, {"Q1AAA/P", 5}, {"Q2B/P", 3}}));
@@ -157,6 +173,21 @@ TEST_F(AnnualWindow, BuildsAndSortsARanking) {
   EXPECT_THAT(Lit(), IsEmpty());
   EXPECT_THAT(RedMonths(), IsEmpty());
   EXPECT_TRUE(desk.IsVisible("Opt_3EU"));
+}
+
+TEST_F(AnnualWindow, ALongCallStandsApartFromItsFirstScore) {
+  Deposit("2EU Classifica Mensile 144 GENNAIO", {{"Q1AAA", 300}, {"IK2Q1AAAAQRP", 999999}});
+  Deposit("2EU Classifica Mensile 144 MARZO", {{"IK2Q1AAAAQRP", 123456}});
+  desk.Start();
+  desk.Click("cla_singoli_anno");
+  desk.Click("Opt_2EU");
+  desk.Click("Esegui_2EU");
+  desk.Click("Opt_2EU");
+  desk.Click("ordina2EU");
+  EXPECT_THAT(desk.Rows("LB_cla_anno"), ElementsAre(HasText("1   IK2Q1AAAAQRP 999999          123456  "),
+                                                    HasText("2   Q1AAA          300          ")));
+  EXPECT_THAT(desk.RowsCutOff("LB_cla_anno"), IsEmpty());
+  desk.Screenshot(kWindow, "annual_long_call");
 }
 
 // Figures stand right-aligned in their cells, so a title must end where they end, or it seems to head the next month.

@@ -156,6 +156,31 @@ TEST_F(Overall, AScoreOfAnyLengthKeepsTheColumnsApartAndUnderTheirHeads) {
   desk.Screenshot("FT8_04_Overall", "overall_wide");
 }
 
+// A call that fills its column stands apart from its band in the list and the work files, and its log is found; a
+// score that does not fit widens its own column alone.
+TEST_F(Overall, ALongCallAndALongScoreKeepTheOtherColumns) {
+  PutRanking("10G", {ScoredRow("IK2Q1AAAAQRP", 5, u'N'), ScoredRow("Q1AAA", 7)});
+  PutRanking("76G", {ScoredRow("Q1AAA", 200001)});
+  desk.WriteLines("Velbo_FT8/10G/10G_IK2Q1AAAAQRP.edi", {"[REG1TEST;1]", "PCall=IK2Q1AAAAQRP"});
+  desk.Click("classifica_singolo");
+  EXPECT_THAT(desk.Rows("Lista_over"), Contains("IK2Q1AAAAQRP 10G 5      "));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/Overall 01 - tutti da 432M a 76G singolo op.clx"),
+              Contains("IK2Q1AAAAQRP 10G 5      "));
+  desk.Click("ordina_pun_cla");
+  const QStringList lines = desk.Rows("class_over");
+  EXPECT_THAT(lines, ElementsAre(Fit("Q1AAA", 44) + Fit(" 7", 24) + " 1000005 " + "1000012 1",
+                                 Fit("IK2Q1AAAAQRP", 44) + Fit(" 5", 33) + Fit("5", 8) + '2'));
+  const QString heads = desk.Text("Text1");
+  EXPECT_THAT(heads.indexOf("76G") - lines[0].indexOf(" 1000005"), AllOf(testing::Ge(0), testing::Lt(9 - 3)));
+  EXPECT_EQ(heads.indexOf("totale"), lines[0].indexOf("1000012"));
+  EXPECT_THAT(desk.RowsCutOff("Lista_over"), IsEmpty());
+  desk.ClickRow("class_over", 0);
+  desk.Screenshot("FT8_04_Overall", "overall_long_score");
+  desk.ClickRow("Lista_over", static_cast<int>(desk.Rows("Lista_over").indexOf("IK2Q1AAAAQRP 10G 5      ")));
+  EXPECT_THAT(desk.Rows("log_over"), ElementsAre("[REG1TEST;1]", "PCall=IK2Q1AAAAQRP"));
+  desk.Screenshot("FT8_04_Overall", "overall_long_call");
+}
+
 TEST_F(Overall, TheWindowIsLeftEvenIfAWorkFileStays) {
   Build();
   desk.FailWritesTo("Overall 02");
@@ -200,13 +225,25 @@ TEST(OverallLines, OnlyEqualCallsMergeAndTheLaterEntryOfABandCounts) {
     totals.append(TrimmedField(line, kCall) + ' ' + TrimmedField(line, OverallLayout().Total()));
   EXPECT_THAT(totals, ElementsAre("Q1B 13", "q1b 5", "Q1B/P 2"));
 
-  // However long the numbers grow, the cells of a ranking widen together and a blank parts each from the next.
+  // However long the numbers grow, a column widens to hold its longest with a blank after it; the others keep 8.
   const QStringList wide =
       MergeEntries({entry("Q7G", 2000001, 3), entry("Q7G", 2000001, 4), entry("Q7G", 2000001, 5), entry("Q8H", 1, 2)});
-  const QString threeFullCells = " 10000005  10000005  10000005 30000015  ";
-  EXPECT_THAT(wide, ElementsAre(Fit("Q7G", 12 + 5 * 10) + threeFullCells,
-                                Fit("Q8H", 12 + 4 * 10) + Fit(" 1", 40) + Fit("1", 10)));
-  EXPECT_EQ(OverallLayout::Of(wide).Total().First, 93);
+  const QString threeFullCells = " 10000005  10000005  10000005 30000015 ";
+  EXPECT_THAT(wide, ElementsAre(Fit("Q7G", 12 + 5 * 8) + threeFullCells,
+                                Fit("Q8H", 12 + 4 * 8) + Fit(" 1", 8 + 3 * 10) + Fit("1", 9)));
+  EXPECT_EQ(OverallLayout::Of(wide).Total().First, 83);
+  EXPECT_EQ(OverallLayout::Of(wide).Cell(5).First, 53);
+  EXPECT_EQ(OverallLayout::Of(wide).Cell(5).Width, 10);
+  const QStringList oneWide = MergeEntries({entry("Q7G", 200001, 5), entry("Q8H", 1, 2)});
+  EXPECT_THAT(oneWide, Each(SizeIs(12 + 7 * 8 + 9 + 8)));
+  EXPECT_EQ(Field(oneWide[0], OverallLayout::Of(oneWide).Cell(7)), " 1000005 ");
+
+  // A call that fills its column keeps a blank before the band of its entry, and the entry is read all the same.
+  const QString longCall = entry("IK2Q1AAAAQRP", 3, 2);
+  EXPECT_EQ(longCall, "IK2Q1AAAAQRP 10G 3      ");
+  EXPECT_EQ(EntryBand(longCall) + ' ' + QString::number(EntryScore(longCall)), "10G 3");
+  EXPECT_THAT(MergeEntries({longCall, entry("IK2Q1AAAAQRP", 2, 0)}),
+              ElementsAre(Fit("IK2Q1AAAAQRP", 12 + 2 * 8) + Fit(" 4", 16) + Fit(" 3", 32) + Fit("7", 8)));
   // The heads stand where they stand over narrow cells.
   const QStringList printed = RankingText(wide, "marzo 2024");
   EXPECT_EQ(printed[4].indexOf("Total"), printed[6].indexOf("30000015"));

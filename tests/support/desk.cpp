@@ -46,6 +46,17 @@ QAction* AsMenuItem(QObject* object) {
   return menu ? menu->menuAction() : qobject_cast<QAction*>(object);
 }
 
+// As the operator opens each menu above an item to reach it.
+void OpenMenusAbove(const QAction* item) {
+  for (QObject* owner : item->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(owner);
+    if (!menu || menu->menuAction() == item) continue;
+    OpenMenusAbove(menu->menuAction());
+    emit menu->aboutToShow();
+    return;
+  }
+}
+
 QWidget* WindowOf(QObject* object) {
   while (!qobject_cast<Window*>(object)) object = object->parent();
   return qobject_cast<QWidget*>(object);
@@ -136,8 +147,9 @@ void Desk::Click(const QString& name) {
 
 void Desk::ClickHidden(const QString& name) {
   if (ended_) Refuse("The program has ended before ", name);
-  if (!IsEnabled(name)) Refuse("Disabled: ", name);
   QAction* const item = AsMenuItem(FindObject(name));
+  if (item) OpenMenusAbove(item);
+  if (!IsEnabled(name)) Refuse("Disabled: ", name);
   auto* const button = item ? nullptr : Find<QAbstractButton>(name);
   BeforeAction(name);
   if (button) {

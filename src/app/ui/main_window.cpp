@@ -1,5 +1,7 @@
 #include "app/ui/main_window.h"
 
+#include <QMenu>
+
 #include "app/clean_up.h"
 #include "common/ui/controls.h"
 #include "logs/ui/insertion_step.h"
@@ -30,6 +32,7 @@ FT8_01_input::FT8_01_input(Platform& platform, Contest& contest)
   for (const Step step : items_.keys()) {
     handlers_.OnClick(items_.value(step), " menu principale   ", [this, step] { emit StepChosen(step); });
   }
+  connect(ui_->controllo, &QMenu::aboutToShow, this, &FT8_01_input::StepsOffered);
   connect(ui_->ass_mese, &QAction::triggered, this, &FT8_01_input::MonthRequested);
   connect(ui_->Info, &QAction::triggered, this, &FT8_01_input::AboutRequested);
 
@@ -70,6 +73,8 @@ logs::InsertionControls FT8_01_input::InsertionControls() {
 }
 
 void FT8_01_input::Enable(Step step, bool enabled) { items_.value(step)->setEnabled(enabled); }
+
+bool FT8_01_input::IsEnabled(Step step) const { return items_.value(step)->isEnabled(); }
 
 void FT8_01_input::Tick(Step step, bool ticked) { SetTicked(items_.value(step), ticked); }
 

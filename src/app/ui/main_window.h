@@ -32,10 +32,13 @@ class FT8_01_input : public Window {
 
   // Only enabling gates a step; a tick says that it was done since the program started.
   void Enable(Step step, bool enabled = true);
+  bool IsEnabled(Step step) const;
   void Tick(Step step, bool ticked = true);
 
  signals:
   void StepChosen(lumbo::app::Step step);
+  // The menu of steps is about to be shown.
+  void StepsOffered();
   void MonthRequested();
   void AboutRequested();
 

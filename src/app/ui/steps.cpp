@@ -23,6 +23,7 @@ Steps::Steps(Platform& platform, Contest& contest, logs::Roster& roster, FT8_01_
       handlers_(platform, &main),
       insertion_(platform, contest, main.InsertionControls()) {
   handlers_.On(&main, &FT8_01_input::StepChosen, " menu principale   ", [this](Step step) { Begin(step); });
+  handlers_.On(&main, &FT8_01_input::StepsOffered, " menu principale   ", [this] { OfferWaitingLogs(); });
   for (const Step step : {Step::Check, Step::MonthlyExport, Step::Annual}) main_.Enable(step, false);
 
   handlers_.On(&insertion_, &logs::InsertionStep::LogInserted, " menu principale   ", [this] {
@@ -147,6 +148,17 @@ void Steps::MarkDone(Step step, bool done) {
   main_.Enable(step, !done);
 }
 
+// A log that came since its step was done, put back by the manager or by a deletion, is offered by that step. The
+// ADIF files stay after step 0, so that step is offered only at the start.
+void Steps::OfferWaitingLogs() {
+  const FolderStates waiting = SurveyFolders(platform_.Disk, contest_.Folders);
+  for (const auto& [step, holdsLogs] :
+       {std::pair{Step::Recompute, waiting.ToRecompute}, std::pair{Step::Rename, waiting.Recomputed},
+        std::pair{Step::Insert, waiting.Inbox}}) {
+    if (holdsLogs && !main_.IsEnabled(step)) MarkDone(step, false);
+  }
+}
+
 void Steps::OpenInsertion() { insertion_.Open(); }
 
 void Steps::OpenCheck() {
@@ -157,6 +169,8 @@ void Steps::OpenCheck() {
   check_->LeggiclassificA();
   SwitchTo(*check_);
   WarnOfInsertedLog(" è stato inserito un log, è necessario ricaricare la classifica");
+  // A log inserted before the window's first visit is in whatever that visit loads.
+  logInserted_ = false;
 }
 
 void Steps::WarnOfInsertedLog(const QString& warning) {

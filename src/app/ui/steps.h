@@ -53,6 +53,7 @@ class Steps {
   void OpenRenaming();
   void ShowRenaming(bool withRunButton);
   void MarkDone(Step step, bool done = true);
+  void OfferWaitingLogs();
 
   void OpenInsertion();
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/call.h"
 #include "logs/stores.h"
 
 // The stores of a band, indexed for the check of its logs. Every list is in file order. An index points into itself,
@@ -133,8 +134,8 @@ class LoggedCalls {
 struct Entrant : logs::entrants::Entry {
   QString Line;
 
-  // As the messages show them: padded, side by side.
-  QString CallAndLocator() const { return Line.left(logs::entrants::kLocator.Last()); }
+  // As the messages show them: padded, side by side, and apart after a call that fills its column.
+  QString CallAndLocator() const { return CallColumn(Call) + Field(Line, logs::entrants::kLocator); }
 };
 
 // The entrants of all three categories.

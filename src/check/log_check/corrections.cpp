@@ -87,7 +87,7 @@ RecordValues TimeValues(const TimeError& error) {
 }
 
 RecordValues ReceivedNumberValues(const TimeError& error, const QString& examinedCall) {
-  const QString afterCall = TimeErrorRow(error, examinedCall).mid(examinedCall.size());
+  const QString afterCall = TimeErrorRow(error, examinedCall, CallSpacing::Recorded).mid(examinedCall.size());
   return {Field(afterCall, {9, 3}), WithClosingMark(Field(afterCall, {18, 3})) + Fit(Field(afterCall, {32, 4}), 4)};
 }
 

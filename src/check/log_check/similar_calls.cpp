@@ -13,7 +13,7 @@ namespace {
 
 QStringList SimilarRows(const QsoList& qsos, const QString& indent = {}) {
   QStringList rows;
-  for (const BandQso* qso : qsos) rows.append(indent + qso->Line.left(36));
+  for (const BandQso* qso : qsos) rows.append(indent + ShownLine(qso->Line.left(36)));
   return rows;
 }
 
@@ -59,7 +59,7 @@ std::vector<Neighbour> FindNeighbours(const ExaminedLog& log, const QString& loc
   for (const BandQso* qso : log.OthersInLocator(locator)) {
     Neighbour neighbour{.Call = qso->Worked,
                         .Locator = locator,
-                        .Row = Fit(locator, 10) + CallColumn(qso->Worked) + Fit(qso->Owner, 10) + " *"};
+                        .Row = Fit(locator, 10) + CallColumn(qso->Worked) + CallColumn(qso->Owner, 11) + '*'};
     QString key = CaseFoldedKey(neighbour.Row);
     keyed.emplace_back(std::move(key), std::move(neighbour));
   }

@@ -51,10 +51,11 @@ TimeComparison CompareTimes(const TimeIndex& times, const QString& call) {
   return comparison;
 }
 
-QString TimeErrorRow(const TimeError& error, const QString& examinedCall) {
+QString TimeErrorRow(const TimeError& error, const QString& examinedCall, CallSpacing spacing) {
   // A shorter time keeps the columns of the others, from which the decisions read the call and the numbers.
+  const QString worked = spacing == CallSpacing::Shown ? CallColumn(error.Worked) : Fit(error.Worked, kLongestCall);
   const QString row = error.ReceivedNumber + ' ' + examinedCall + ' ' + error.OwnTime.leftJustified(4) + ' ' +
-                      error.OtherTime.leftJustified(4) + ' ' + Fit(error.Worked, kLongestCall) +
+                      error.OtherTime.leftJustified(4) + ' ' + worked +
                       Fit('*' + QString::number(error.MinutesApart), 6) + QString::number(error.Points);
   return row.leftJustified(44);
 }

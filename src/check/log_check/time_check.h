@@ -25,7 +25,10 @@ struct TimeComparison {
 // Each QSO against every QSO that the worked station logged with this call. Both times count as of the same day.
 TimeComparison CompareTimes(const TimeIndex& times, const QString& call);
 
-QString TimeErrorRow(const TimeError& error, const QString& examinedCall);
+// How the list shows an error. A worked call that fills its column gets a blank after it there, but not in the layout
+// from which the decision on the received number takes its values.
+enum class CallSpacing { Shown, Recorded };
+QString TimeErrorRow(const TimeError& error, const QString& examinedCall, CallSpacing spacing = CallSpacing::Shown);
 
 // From the first QSO of a log to its last.
 struct OperatingTime {

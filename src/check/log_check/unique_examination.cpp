@@ -40,7 +40,7 @@ QString UrgentNotice(const ExaminedLog& log, const QString& call, const UniqueEx
   if (examination.Presences == 1) return "I call con UNA presenza, sono SEMPRE visualizzati";
   if (examination.LacksDigit) return "  controlla lo ZERO(0) con lettera 'O'";
   if (const Entrant* const entrant = entrantHolding(call)) {
-    return ' ' + Fit(entrant->Call, kLongestCall) + "ha dichiarato: " + entrant->Locator +
+    return ' ' + CallColumn(entrant->Call) + "ha dichiarato: " + entrant->Locator +
            "\ril qso è evidenziato perchè ha meno di 2 presenze.";
   }
   if (aloneInLocator) return "Nessun altro ha collegato " + call + " in questa cat.";
@@ -58,7 +58,7 @@ void FallBackOnArchive(UniqueExamination& examination, const ExaminedLog& log, c
   const auto entrant =
       std::find_if(entrants.begin(), entrants.end(), [&](const Entrant& any) { return any.Line.contains(call); });
   if (entrant == entrants.end()) return;
-  examination.Notice = "Nel proprio log : " + Fit(entrant->Call, kLongestCall) + "ha dichiarato  " + entrant->Locator;
+  examination.Notice = "Nel proprio log : " + CallColumn(entrant->Call) + "ha dichiarato  " + entrant->Locator;
 }
 
 // The place of a call among the ranked ones, or -1. The second of just two is never looked at.

@@ -29,10 +29,10 @@ EntrantCells ParseRankedRowToCells(const QString& rankedRow) {
   const QString row = WithoutPosition(rankedRow);
   EntrantCells cells{TextCell(FieldView(row, kCall))};
   for (int month = 0; month < ranking::kMonthsInYear; ++month) {
-    const QString score = Field(row, MonthCell(month));
+    const QString score = Field(row, InRow(MonthCell(month), row));
     cells.push_back(IsBlank(score) ? CellValue(score) : NumberCell(score));
   }
-  for (const Column sum : {kMonths, kPoints, kTotal}) cells.push_back(NumberCell(FieldView(row, sum)));
+  for (const Column sum : {kMonths, kPoints, kTotal}) cells.push_back(NumberCell(FieldView(row, InRow(sum, row))));
   return cells;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 
+#include "common/folder_tree.h"
 #include "logs/insertion.h"
 #include "logs/ui/category_row.h"
 #include "logs/ui/escape_watch.h"
@@ -48,6 +49,11 @@ InsertionStep::InsertionStep(Platform& platform, const Contest& contest, Inserti
 }
 
 void InsertionStep::Open() {
+  if (finished_ && Arm()) return;
+  ShowPanel();
+}
+
+void InsertionStep::ShowPanel() {
   ListInbox();
   visualizza_caselle();
   ui_.Panel.ShowSwitches();
@@ -56,7 +62,8 @@ void InsertionStep::Open() {
 
 bool InsertionStep::Arm() {
   if (!InboxHoldsFiles()) return false;
-  Open();
+  finished_ = false;
+  ShowPanel();
   ui_.Panel.ShowList();
   // As at the start: the run that emptied the inbox unticked them, and the logs that came since are read as the first.
   ui_.Panel.SetSwitches(true, true);
@@ -252,6 +259,21 @@ void InsertionStep::Finish() {
   QStringList strays = platform_.Disk.List(inbox);
   for (const QString& pattern : {kEdiLogs, QStringLiteral("*.ed2"), QStringLiteral("*.ed3")}) {
     for (const QString& name : platform_.Disk.List(inbox, pattern)) strays.removeAll(name);
+  }
+  // A station's second log is often the only copy of a corrected one: it is named as such, not as a stray file.
+  QStringList secondLogs = strays;
+  secondLogs.removeIf([](const QString& name) { return !IsSecondLogName(name); });
+  strays.removeIf(IsSecondLogName);
+  if (!secondLogs.isEmpty()) {
+    platform_.Operator.Tell(
+        (secondLogs.size() == 1
+             ? QString(
+                   " Nella cartella '03 Log da inserire' c'è il secondo log di una stazione, che non è stato letto:")
+             : QString(" Nella cartella '03 Log da inserire' ci sono i secondi log di alcune stazioni, che non sono "
+                       "stati letti:")) +
+        "\r " + secondLogs.join("\r ") +
+        "\r Scegli quale dei due log della stazione tenere. Se è il secondo, elimina il primo (al passo 4 con"
+        "\r 'Solo Classifica', se è già inserito), dai al secondo il nome del primo e inseriscilo.");
   }
   if (!strays.isEmpty()) {
     platform_.Operator.Tell(

@@ -40,7 +40,7 @@ class InsertionStep : public QObject {
  public:
   InsertionStep(Platform& platform, const Contest& contest, InsertionControls controls);
 
-  // The menu item of the step.
+  // The menu item of the step. Once the inbox was emptied, the logs that came since are read as at the start.
   void Open();
   // Brings up the panels with the logs of the inbox, each to be taken from the list and inserted at once. False, with
   // nothing changed, if it holds no log.
@@ -65,6 +65,7 @@ class InsertionStep : public QObject {
   bool Insert(const Reading& log);
   void CorrectCategoryOfLog();
 
+  void ShowPanel();
   void visualizza_caselle();
   void HideLogHeaderPanel();
   void ShowState();

@@ -25,6 +25,14 @@ inline constexpr Column kPoints{115, 9};
 // The row ends after the total's last digit.
 inline constexpr Column kTotal{124, 20};
 
+// A call that fills its column is followed by a blank, and the rest of its row stands one column further; no other
+// row is widened. The columns above are those of a row with a shorter call.
+inline qsizetype WideningOf(QStringView row) {
+  return row.size() > kCall.Width && row.at(kCall.Width - 1) != u' ' && row.at(kCall.Width) == u' ' ? 1 : 0;
+}
+// Where a column after the call stands in this row.
+inline Column InRow(Column column, QStringView row) { return {column.First + WideningOf(row), column.Width}; }
+
 // The sort puts the position in front of the row: four columns, and more from position 1000 on.
 inline constexpr qsizetype kPositionWidth = 4;
 

@@ -79,7 +79,9 @@ QStringList AnnualMerge::Rows() const {
     }
     PutField(row, annual_row::kMonths, QString::number(months));
     PutField(row, annual_row::kPoints, RequireFit(QString::number(points), annual_row::kPoints));
-    rows.append(row + QString::number(points * months));
+    row += QString::number(points * months);
+    if (station.Call.size() >= annual_row::kCall.Width) row.insert(annual_row::kCall.Width, u' ');
+    rows.append(row);
   }
   return rows;
 }

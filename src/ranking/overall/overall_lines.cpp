@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "common/call.h"
 #include "common/ranking_row.h"
 #include "common/version.h"
 #include "platform/run_error.h"
@@ -18,7 +19,7 @@ std::array<std::optional<qint64>, OverallLayout::kCells> CellsOf(const QStringLi
   qint64 total = 0;
   for (const MicrowaveBand& band : kBands) {
     for (const QString& entry : entriesOfCall) {
-      if (Field(entry, kEntryBand) == band.Code) cells.at(band.Cell) = EntryScore(entry);
+      if (EntryBand(entry) == band.Code) cells.at(band.Cell) = EntryScore(entry);
     }
     total += cells.at(band.Cell).value_or(0);
   }
@@ -31,21 +32,62 @@ QString CellText(qsizetype place, qint64 value) {
   return place == OverallLayout::kCells - 1 ? QString::number(value) : SignColumn(value);
 }
 
+// The blank after a call that fills its column.
+qsizetype EntryWidening(QStringView entry) {
+  return entry.size() > kCall.Width && entry.at(kCall.Width) == u' ' ? 1 : 0;
+}
+
+// The length of the number at the start of a cell: a sign column or none, and digits; 0 for a blank cell.
+qsizetype NumberLength(QStringView line, qsizetype start) {
+  QStringView cell = line.mid(std::min(start, line.size()));
+  const qsizetype sign = !cell.isEmpty() && (cell.front() == u' ' || cell.front() == u'-') ? 1 : 0;
+  qsizetype digits = 0;
+  while (sign + digits < cell.size() && IsDigit(cell.at(sign + digits))) ++digits;
+  return digits == 0 ? 0 : sign + digits;
+}
+
 }  // namespace
 
-qint64 EntryScore(QStringView entry) { return LeadingInteger(entry.mid(kEntryScoreStart - 1)); }
+QString EntryBand(QStringView entry) {
+  return Field(entry, {kEntryBand.First + EntryWidening(entry), kEntryBand.Width});
+}
+
+qint64 EntryScore(QStringView entry) {
+  return LeadingInteger(entry.mid(std::min(kEntryScoreStart - 1 + EntryWidening(entry), entry.size())));
+}
+
+OverallLayout OverallLayout::Holding(const Widths& longestTexts) {
+  OverallLayout layout;
+  for (qsizetype place = 0; place < kCells; ++place) {
+    layout.widths_.at(place) = std::max(longestTexts.at(place) + 1, kNarrowest);
+  }
+  return layout;
+}
 
 OverallLayout OverallLayout::Of(const QStringList& lines) {
-  const auto longest = std::max_element(
-      lines.begin(), lines.end(), [](const QString& left, const QString& right) { return left.size() < right.size(); });
-  return OverallLayout(longest == lines.end() ? kNarrowest : (longest->size() - kCall.Width) / kCells);
+  OverallLayout layout;
+  qsizetype start = kCall.Width;
+  for (qsizetype place = 0; place < kCells; ++place) {
+    qsizetype longest = 0;
+    for (const QString& line : lines) longest = std::max(longest, NumberLength(line, start));
+    layout.widths_.at(place) = std::max(longest + 1, kNarrowest);
+    start += layout.widths_.at(place);
+  }
+  return layout;
+}
+
+Column OverallLayout::Cell(qsizetype place) const {
+  qsizetype first = kCall.Width + 1;
+  for (qsizetype before = 0; before < place; ++before) first += widths_.at(before);
+  return {first, widths_.at(place)};
 }
 
 QString OverallLayout::Spread(const QString& heading, qsizetype firstCell) const {
   QString spread = heading.left(firstCell - 1);
   for (qsizetype place = 0; place < kCells; ++place) {
     const qsizetype start = firstCell - 1 + place * kNarrowest;
-    spread += place == kCells - 1 ? heading.mid(start) : heading.mid(start, kNarrowest).leftJustified(width_);
+    spread +=
+        place == kCells - 1 ? heading.mid(start) : heading.mid(start, kNarrowest).leftJustified(widths_.at(place));
   }
   return spread;
 }
@@ -54,7 +96,7 @@ bool HasFinalScore(QStringView row) { return row.size() >= kShortestScoredRow; }
 
 QString BandEntry(const QString& row, const MicrowaveBand& band) {
   const QString score = SignColumn(NumberField(row, ranking_row::kFinalScore) * band.Weight);
-  return Field(row, kCall) + band.Code + score.leftJustified(OverallLayout::kNarrowest);
+  return CallColumn(TrimRight(Field(row, kCall))) + band.Code + score.leftJustified(OverallLayout::kNarrowest);
 }
 
 QStringList MergeEntries(const QStringList& entries) {
@@ -62,17 +104,17 @@ QStringList MergeEntries(const QStringList& entries) {
   for (const QString& entry : entries) entriesOfCall[Field(entry, kCall)].append(entry);
   std::vector<std::pair<QString, std::array<std::optional<qint64>, OverallLayout::kCells>>> several;
   std::vector<std::pair<QString, std::array<std::optional<qint64>, OverallLayout::kCells>>> single;
-  qsizetype widest = 0;
+  OverallLayout::Widths longest{};
   for (const QString& first : FirstRowOfEachCall(entries)) {
     const QString call = Field(first, kCall);
     const QStringList& group = entriesOfCall[call];
     const auto cells = CellsOf(group);
     for (qsizetype place = 0; place < OverallLayout::kCells; ++place) {
-      if (cells.at(place)) widest = std::max(widest, CellText(place, *cells.at(place)).size() + 1);
+      if (cells.at(place)) longest.at(place) = std::max(longest.at(place), CellText(place, *cells.at(place)).size());
     }
     (group.size() > 1 ? several : single).emplace_back(call, cells);
   }
-  const OverallLayout layout(widest);
+  const OverallLayout layout = OverallLayout::Holding(longest);
   QStringList lines;
   for (const auto* calls : {&several, &single}) {
     for (const auto& [call, cells] : *calls) {

@@ -27,34 +27,41 @@ inline constexpr std::array kBands{
 
 // The call begins a band ranking's row, a band entry and an overall line alike.
 inline constexpr Column kCall{1, 12};
-// A band entry: one call's weighted score on one band, from column 16 to the end: 8 characters or more.
+// A band entry: one call's weighted score on one band, the band in columns 13-15 and the score from column 16 to the
+// end, 8 characters or more. After a call that fills its column a blank stands before the band, and the rest of the
+// entry one column further.
 inline constexpr Column kEntryBand{13, 3};
 inline constexpr qsizetype kEntryScoreStart = 16;
+QString EntryBand(QStringView entry);
 qint64 EntryScore(QStringView entry);
 
 // An overall line: the call, the cells of 432 and 1296 MHz (always blank) and of the six bands, and the total. A
-// band's score has a sign column, the total plain digits. The cells of one ranking share a width: 8, or as much as its
-// longest number needs with a blank after it, so that the columns stay apart however long the numbers grow.
+// band's score has a sign column, the total plain digits. A cell is 8 wide, and a column whose longest number does not
+// fit grows to hold it with a blank after it, so that the columns stay apart however long the numbers grow; the
+// other columns keep their width.
 class OverallLayout {
  public:
   static constexpr qsizetype kCells = 9;  // the total included
   static constexpr qsizetype kNarrowest = 8;
+  using Widths = std::array<qsizetype, kCells>;
 
-  explicit constexpr OverallLayout(qsizetype cellWidth = kNarrowest) : width_(std::max(cellWidth, kNarrowest)) {}
-  // The layout of overall lines as MergeEntries writes them: all of one length.
+  constexpr OverallLayout() { widths_.fill(kNarrowest); }
+  // Each column as wide as its longest text, with a blank after it, or 8.
+  static OverallLayout Holding(const Widths& longestTexts);
+  // The layout of overall lines as MergeEntries writes them: all of one length, each cell's number at its start.
   static OverallLayout Of(const QStringList& lines);
 
-  constexpr Column Cell(qsizetype place) const { return {kCall.Width + 1 + place * width_, width_}; }
-  constexpr Column Cell432() const { return Cell(0); }
-  constexpr Column Cell1296() const { return Cell(1); }
-  constexpr Column Total() const { return Cell(kCells - 1); }
+  Column Cell(qsizetype place) const;
+  Column Cell432() const { return Cell(0); }
+  Column Cell1296() const { return Cell(1); }
+  Column Total() const { return Cell(kCells - 1); }
   // A heading written for cells of 8 characters that begin at `firstCell`, its titles moved over the wider cells.
   QString Spread(const QString& heading, qsizetype firstCell) const;
 
   bool operator==(const OverallLayout&) const = default;
 
  private:
-  qsizetype width_;
+  Widths widths_{};
 };
 
 // Whether a band ranking's row reaches into its final score.

@@ -193,7 +193,7 @@ void OverallRanking::RemoveWorkFiles() {
 }
 
 std::optional<QStringList> OverallRanking::LogOf(const QString& entry) {
-  const QString band = Field(entry, kEntryBand);
+  const QString band = EntryBand(entry);
   const QString call = CleanName(StripPortableDesignator(TrimRight(FieldView(entry, kCall))));
   try {
     return platform_.Disk.ReadLines(JoinPath(WorkFile(band), band + '_' + call + ".edi"));
