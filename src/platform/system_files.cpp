@@ -82,9 +82,9 @@ FileHolder::~FileHolder() = default;
 namespace lumbo {
 namespace {
 
-// Flushing the whole file system is quicker for more than a handful of files, but it also waits for what other
-// programs wrote.
-constexpr qsizetype kLargeBatch = 8;
+// Flushing the whole file system is quicker for a batch of many files, but it also waits for whatever other programs
+// wrote to the drive, which on a busy PC takes several times as long as flushing the dozen files of one change.
+constexpr qsizetype kLargeBatch = 32;
 
 RunError FlushFailure(int failure, const QString& path) {
   return RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);

@@ -168,6 +168,17 @@ TEST_F(Playback, AFileThatTheManagerPutInPlaceOfTheProgramsIsSetAside) {
   EXPECT_EQ(setAside.front().To, Program("Velbo_FT8/Log da ricontrollare/2EU_Q1CCC.edi"));
 }
 
+// A power cut can leave a file's name on the disk without its bytes: such a file was never finished, and is no
+// manager's.
+TEST_F(Playback, AFileThatAPowerCutLeftEmptyIsNotSetAside) {
+  Tree cut = left;
+  cut["program/03 Log da inserire/2EU_Q1CCC.edi"] = "";
+  cut["program/Velbo_FT8/2EU/2EU Classifica.cla"] = "";
+  Write(base, cut);
+  EXPECT_THAT(PlayBack(Program()), IsEmpty());
+  EXPECT_EQ(Read(base), before);
+}
+
 // Played back again at a later start, the journal would undo what was done since: a start that cannot remove it stops,
 // and the next one plays it back once more.
 TEST_F(Playback, AJournalThatCannotBeRemovedStopsTheStart) {
