@@ -75,6 +75,7 @@ void WriteBeside(Files& files, const QString& path, const QByteArray& bytes, Flu
   QFile scratch(ScratchPath(path));
   try {
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw CannotOpen(path, QIODevice::WriteOnly);
+    MarkInUse(scratch);
     if (!WriteInHalves(scratch, bytes, path, files.MidWrite) || !scratch.flush()) throw CannotWrite(scratch);
     if (flush == Flush::AtOnce) files.FlushOpenFile(scratch);
     if (const QFileInfo old(path); old.isFile()) scratch.setPermissions(old.permissions());

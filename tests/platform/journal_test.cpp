@@ -227,6 +227,35 @@ TEST(PlaybackOfOneFolder, KnowsEveryVersionThatTheProgramWrote) {
                                        {"rewritten", "old\r\n"}}));
 }
 
+// The former bytes that a journal keeps go by its number: of two journals with one number, one against a crash only,
+// neither is played back, nor any file removed.
+TEST_F(Playback, TwoJournalsWithOneNumberAreRefused) {
+  const QString journal = "program/" + JournalName();
+  Tree twins = left;
+  twins.insert(QString(journal).replace(".journal", ".crash.journal"), "lumbo journal 2\n" + QByteArray(4080, '\0'));
+  Write(base, twins);
+  try {
+    PlayBack(Program());
+    ADD_FAILURE() << "played back";
+  } catch (const JournalRefused& refusal) {
+    EXPECT_EQ(refusal.Reason, JournalRefused::Why::Damaged);
+  }
+  EXPECT_EQ(Read(base), twins);
+}
+
+// Two program folders share the deposit: the start of one leaves alone what the other is writing there.
+TEST_F(Playback, AStartLeavesTheScratchOfAWriteInTheSharedDepositAlone) {
+  Files first;
+  Serve(first, Program());
+  first.MidWrite = [&](const QString&) {
+    Files second;
+    Serve(second, At("other program"));
+    EXPECT_THAT(PlayBackJournals(second), IsEmpty());
+  };
+  first.WriteBytes(Deposit("2EU Classifica x annuale.txt"), "whole");
+  EXPECT_EQ(first.ReadBytes(Deposit("2EU Classifica x annuale.txt")), "whole");
+}
+
 // Every way in which the journal can be spoilt. Each must be played back as if it were whole, or refused with nothing
 // played back or removed: never played back in part.
 TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {

@@ -140,7 +140,8 @@ void RemoveScratchIn(Files& files, const QString& folder) {
   for (QDirIterator paths(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
        paths.hasNext();) {
     const QString path = paths.next();
-    if (IsScratchName(paths.fileName())) RemoveJournalFile(files, path);
+    // Another copy of the program that shares the folder (a year's folder of the deposit) may be writing it.
+    if (IsScratchName(paths.fileName()) && !IsInUse(path)) RemoveJournalFile(files, path);
   }
 }
 
@@ -202,6 +203,11 @@ std::vector<SetAsideFile> PlayBackJournals(Files& files) {
   for (const QString& name : names) {
     if (const auto number = JournalNumber(name)) {
       const QString path = JoinPath(folder, name);
+      // The program gives each journal a number of its own, and the former bytes that it keeps go by that number: of
+      // two with one number, as a copied folder or another version could leave, neither can be played back safely.
+      if (const auto twin = journals.find(number->first); twin != journals.end()) {
+        throw JournalRefused(path, JournalRefused::Why::Damaged, twin->second.Path);
+      }
       journals[number->first] = {path, ReadJournal(files, places, path, number->first, number->second)};
     }
   }
