@@ -92,8 +92,9 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   return moves;
 }
 
+// A full disk is named wherever it is met; the text of the operating times is for a file that may not be written.
 QString FailureText(const RunError& error) {
-  if (error.Line != kOperatingTimeLine) return UnexpectedErrorText(error, kInsertionTag);
+  if (error.Line != kOperatingTimeLine || error.Number == kDiskFull) return UnexpectedErrorText(error, kInsertionTag);
   return " si è verificato un errore durante l' accesso al file tempi.txt\r"
          " cio è possibile solo se non hai le autorizzazioni per questo PC\r"
          " oppure non hai eseguito il programma come amministartore";

@@ -75,6 +75,7 @@ void WriteBeside(Files& files, const QString& path, const QByteArray& bytes, Flu
   QFile scratch(ScratchPath(path));
   try {
     if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw CannotOpen(path, QIODevice::WriteOnly);
+    MarkInUse(scratch);
     if (!WriteInHalves(scratch, bytes, path, files.MidWrite) || !scratch.flush()) throw CannotWrite(scratch);
     if (flush == Flush::AtOnce) files.FlushOpenFile(scratch);
     if (const QFileInfo old(path); old.isFile()) scratch.setPermissions(old.permissions());
@@ -191,6 +192,10 @@ void Files::Move(const QString& from, const QString& to) {
       Remove(source);
     } else if (renamed == Renamed::Failed) {
       throw CannotOpen(target, QIODevice::WriteOnly);
+    } else if (FolderOf(source) != FolderOf(target)) {
+      // A file system may keep the names of each folder as of its own last flush: the new name reaches the disk
+      // before anything can flush the old one away.
+      FlushFolder(FolderOf(target), {});
     }
   });
   index_.DidChange(source);
@@ -207,6 +212,7 @@ void Files::FlushToDisk(const QStringList& paths, const QStringList& folders) {
     if (BeforeChange && !folder->isEmpty()) BeforeChange(folder.key());
     FlushFolder(folder.key(), folder.value());
   }
+  if (!namesByFolder.isEmpty()) SettleRemovedJournals();
 }
 
 void Files::FlushOpenFile(QFile& file) {
@@ -216,10 +222,25 @@ void Files::FlushOpenFile(QFile& file) {
 
 void Files::FlushFolder(const QString& folder, const QStringList& names) {
   lumbo::FlushFolder(folder, names);
+  removedJournalsIn_.remove(folder);
+  if (removedJournalsIn_.isEmpty()) namedByRemovedJournals_.clear();
   if (!Flushed) return;
   QStringList paths;
   for (const QString& name : names) paths.append(JoinPath(folder, name));
   Flushed(paths, folder);
+}
+
+void Files::JournalRemoved(const QString& folder, const QStringList& named) {
+  removedJournalsIn_.insert(folder);
+  for (const QString& path : named) namedByRemovedJournals_.insert(path);
+}
+
+void Files::SettleRemovedJournals() {
+  for (const QString& folder : QSet(removedJournalsIn_)) {
+    if (QFileInfo(folder).isDir()) FlushFolder(folder, {});
+  }
+  removedJournalsIn_.clear();
+  namedByRemovedJournals_.clear();
 }
 
 void Files::AppendLines(const QString& path, const QStringList& lines) {
@@ -230,7 +251,7 @@ void Files::AppendLines(const QString& path, const QStringList& lines) {
 }
 
 void Files::AppendInPlace(const QString& path, const QStringList& lines) {
-  Change(path, [&](const QString& resolved) {
+  const auto append = [&](const QString& resolved) {
     QFile file(resolved);
     Open(file, QIODevice::ReadWrite | QIODevice::Unbuffered);
     if (lines.isEmpty()) return;
@@ -240,7 +261,8 @@ void Files::AppendInPlace(const QString& path, const QStringList& lines) {
     const bool diskFull = CannotWrite(file).Number == kDiskFull;
     file.resize(oldSize);
     throw RunError(diskFull ? kDiskFull : kFileAccess, resolved);
-  });
+  };
+  Change(path, append, true);
 }
 
 void Files::Truncate(const QString& path, qint64 size) {
@@ -278,13 +300,16 @@ bool Files::IsReadOnly(const QString& path) {
   return Exists(path) && !QFile::permissions(Resolve(path)).testFlag(QFile::WriteOwner);
 }
 
-void Files::Change(const QString& path, const std::function<void(const QString&)>& change) {
+void Files::Change(const QString& path, const std::function<void(const QString&)>& change, bool appends) {
   if (!unplayed_.isEmpty() && !playingBack_) {
     // Nothing may change on top of a change that could not be put back, or the next start would undo it.
     const QScopedValueRollback playing(playingBack_, true);
     PutBackUnplayed(*this);
   }
   const QString resolved = Resolve(path);
+  if (!removedJournalsIn_.isEmpty() && (!appends || namedByRemovedJournals_.contains(resolved))) {
+    SettleRemovedJournals();
+  }
   if (BeforeChange) BeforeChange(resolved);
   ++ownChanges_[resolved];
   index_.WillChange(resolved);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -77,7 +78,7 @@ class Files {
   void WriteBytes(const QString& path, const QByteArray& bytes, Flush flush = Flush::AtOnce);
   void WriteLines(const QString& path, const QStringList& lines);
   void Copy(const QString& from, const QString& to);
-  // Moving a file onto itself does nothing.
+  // Moving a file onto itself does nothing. A move to another folder returns once the disk has the new name.
   void Move(const QString& from, const QString& to);
 
   // Returns once the disk has these files, under their names, and the names of these folders. It counts as a change
@@ -130,12 +131,20 @@ class Files {
 
  private:
   friend class Transaction;
+  friend class Journal;
   friend void PutBackUnplayed(Files& files);
   friend std::vector<SetAsideFile> PlayBackJournals(Files& files);
 
   // AppendLines without its own journal.
   void AppendInPlace(const QString& path, const QStringList& lines);
-  void Change(const QString& path, const std::function<void(const QString& resolved)>& change);
+  // An append to a file that no removed journal names is not undone by its playback.
+  void Change(const QString& path, const std::function<void(const QString& resolved)>& change, bool appends = false);
+
+  // A journal that has been removed comes back after a power cut until the disk has the names of its folder, and
+  // its playback would undo what was done since. So no file changes, but by an append to a file that it does not
+  // name, until the disk has the removal, and FlushToDisk returns only once it has.
+  void JournalRemoved(const QString& folder, const QStringList& named);
+  void SettleRemovedJournals();
 
   FolderIndex index_;
   QHash<QString, qint64> ownChanges_;
@@ -144,6 +153,8 @@ class Files {
   QString setAside_;
   int journalsBegun_ = 0;  // so that a later journal has a higher number
   QStringList unplayed_;   // journals of changes that could not be put back, the last last
+  QSet<QString> removedJournalsIn_;
+  QSet<QString> namedByRemovedJournals_;
   bool playingBack_ = false;
 };
 

@@ -61,6 +61,11 @@ Renamed RenameFile(const QString& from, const QString& to) {
   return GetLastError() == ERROR_NOT_SAME_DEVICE ? Renamed::OtherDrive : Renamed::Failed;
 }
 
+// A file open to be written cannot be removed here.
+void MarkInUse(QFile& /*file*/) {}
+
+bool IsInUse(const QString& /*path*/) { return false; }
+
 bool RemoveFile(const QString& path) { return QFile::remove(path); }
 
 FileHolder::FileHolder(const QString& /*path*/) {}
@@ -72,6 +77,7 @@ FileHolder::~FileHolder() = default;
 #else
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QThreadPool>
@@ -82,9 +88,9 @@ FileHolder::~FileHolder() = default;
 namespace lumbo {
 namespace {
 
-// Flushing the whole file system is quicker for more than a handful of files, but it also waits for what other
-// programs wrote.
-constexpr qsizetype kLargeBatch = 8;
+// Flushing the whole file system is quicker for a batch of many files, but it also waits for whatever other programs
+// wrote to the drive, which on a busy PC takes several times as long as flushing the dozen files of one change.
+constexpr qsizetype kLargeBatch = 32;
 
 RunError FlushFailure(int failure, const QString& path) {
   return RunError(failure == ENOSPC || failure == EDQUOT ? kDiskFull : kFileAccess, path);
@@ -134,6 +140,17 @@ void FlushDrive(const QString& folder) { FlushWith(FlushWholeDrive, folder); }
 Renamed RenameFile(const QString& from, const QString& to) {
   if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return Renamed::Done;
   return errno == EXDEV ? Renamed::OtherDrive : Renamed::Failed;
+}
+
+// An advisory lock, which the system lets go of when the file is closed, however the program ends.
+void MarkInUse(QFile& file) { ::flock(file.handle(), LOCK_EX | LOCK_NB); }
+
+bool IsInUse(const QString& path) {
+  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (handle < 0) return false;
+  const bool inUse = ::flock(handle, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(handle);
+  return inUse;
 }
 
 bool RemoveFile(const QString& path) {

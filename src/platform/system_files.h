@@ -29,6 +29,12 @@ enum class Renamed { Done, OtherDrive, Failed };
 // where the system can say so.
 Renamed RenameFile(const QString& from, const QString& to);
 
+// Marks a scratch file, open to be written, as this program's until it is closed, so that the start of another copy
+// that shares its folder leaves it alone.
+void MarkInUse(QFile& file);
+// Whether a running program has marked the scratch file so.
+bool IsInUse(const QString& path);
+
 // Whether the file has gone. Its space may be freed a moment later.
 bool RemoveFile(const QString& path);
 

@@ -28,13 +28,14 @@ Transaction::~Transaction() {
 
 void Transaction::WriteBytes(const QString& path, const QByteArray& bytes, Flush flush) {
   const QString resolved = files_.Resolve(path);
-  // A new file of a batch reaches the disk only when WaitForDisk makes it, and its entry before it.
+  // The bytes of a new file of a batch reach the disk only when WaitForDisk makes them, but its name may get there at
+  // once: its entry does first, so that a power cut leaves no file that the journal does not name.
   std::vector<JournalEntry> entries = HoldingWhole(resolved, Digest(bytes));
   // Written again, it must not pass for somebody else's when it is put back. Whatever else the entry waits for does
   // not matter: without it a power cut may set the file aside, but no file is lost.
   const bool again = entries.empty();
   if (again) entries.push_back({JournalEntry::Kind::Written, resolved, {}, 0, Digest(bytes)});
-  Note(entries, !again && (flush == Flush::AtOnce || QFileInfo(resolved).isFile()));
+  Note(entries, !again);
   files_.WriteBytes(path, bytes, flush);
   held_.insert(resolved, Held::Whole);
   Changed(resolved, false);
@@ -118,6 +119,7 @@ void Transaction::Move(const QString& from, const QString& to) {
   held_.remove(target);
   Changed(source, false);
   Changed(target, false);
+  movedOutOf_.insert(FolderOf(source));
 }
 
 void Transaction::Remove(const QString& path) {
@@ -156,6 +158,8 @@ void Transaction::Hold(const QString& path) {
     Note({{JournalEntry::Kind::Created, resolved}});
   }
   held_.insert(resolved, Held::Whole);
+  // Whatever changes it, Commit waits for it.
+  Changed(resolved, true);
 }
 
 void Transaction::WaitForDisk() {
@@ -165,12 +169,17 @@ void Transaction::WaitForDisk() {
   for (const QString& path : std::exchange(changedInPlace_, {})) {
     if (QFileInfo(path).isFile()) paths.append(path);
   }
+  // A moved file keeps no copy in the journal: its new name reaches the disk before its old one goes, so that a
+  // power cut leaves it under one of them, whichever order the file system keeps.
   QStringList folders;
+  QStringList sources;
+  const QSet<QString> movedOutOf = std::exchange(movedOutOf_, {});
   for (const QString& folder : std::exchange(renamedIn_, {})) {
-    if (QFileInfo(folder).isDir()) folders.append(folder);
+    if (QFileInfo(folder).isDir()) (movedOutOf.contains(folder) ? sources : folders).append(folder);
   }
   paths.removeDuplicates();
   files_.FlushToDisk(paths, folders);
+  if (!sources.isEmpty()) files_.FlushToDisk({}, sources);
 }
 
 void Transaction::Commit() {

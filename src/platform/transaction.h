@@ -58,7 +58,7 @@ class Transaction {
   void Prepare(const QStringList& appended, const QString& movedFrom = {}, const QString& movedTo = {});
 
   // Keeps a copy of the file as it is now, or knows that it is missing, so that it is put back as it is, whoever
-  // changes it meanwhile and however.
+  // changes it meanwhile and however. Commit waits until the disk has it as it is then.
   void Hold(const QString& path);
 
   // Returns once the disk has the journal and every change made so far, also those written with Flush::Later. Does
@@ -93,6 +93,7 @@ class Transaction {
   QStringList unflushed_;         // written with Flush::Later
   QSet<QString> changedInPlace_;  // appended to or cut short
   QSet<QString> renamedIn_;       // folders whose names changed
+  QSet<QString> movedOutOf_;      // folders that a move took a name from
   QStringList removedOnCommit_;   // sources outside the served folders, copied in
   QSet<QString> unknown_;         // held files appended to, whose bytes are not known
 };

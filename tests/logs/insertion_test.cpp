@@ -128,30 +128,36 @@ TEST_F(Insertion, OneLogByHandFillsEveryStore) {
   EXPECT_FALSE(desk.IsVisible("caricaedi"));
 }
 
+// A full disk is named at every write; the first write's own text is for a file that may not be written.
 TEST_F(Insertion, AFailedWriteLeavesEveryFileAsItWas) {
-  PutLogsOf({"Q1AAA", "Q2AAA", "Q3AAA"});
+  PutLogsOf({"Q1AAA", "Q2AAA", "Q3AAA", "Q4AAA", "Q5AAA"});
   desk.Start();
   desk.Click("Ins_auto");
   // The first log creates the stores, and the second adds to them.
-  for (int log = 0; log < 2; ++log) {
-    for (int failing = 1; Ranked().size() == log; ++failing) {
-      desk.Click("caricaedi");
-      const auto before = desk.Snapshot();
-      desk.Disk.BeforeChange = [count = 0, failing](const QString& path) mutable {
-        if (++count == failing) throw RunError(kDiskFull, path);
-      };
-      desk.Click("Marcafile");
-      desk.Disk.BeforeChange = nullptr;
-      if (desk.IsVisible("Inserimento_OK")) {
-        EXPECT_GT(failing, 10);
-        break;
+  for (const int number : {kDiskFull, kPermissionDenied}) {
+    const qsizetype ranked = Ranked().size();
+    for (qsizetype log = ranked; log < ranked + 2; ++log) {
+      for (int failing = 1; Ranked().size() == log; ++failing) {
+        SCOPED_TRACE(testing::Message() << "error " << number << ", write " << failing);
+        desk.Click("caricaedi");
+        const auto before = desk.Snapshot();
+        desk.Disk.BeforeChange = [count = 0, failing, number](const QString& path) mutable {
+          if (++count == failing) throw RunError(number, path);
+        };
+        desk.Click("Marcafile");
+        desk.Disk.BeforeChange = nullptr;
+        if (desk.IsVisible("Inserimento_OK")) {
+          EXPECT_GT(failing, 10);
+          break;
+        }
+        const char* said = number == kDiskFull ? "Il disco è pieno" : (failing == 1 ? "tempi.txt" : " Marca_file3  ");
+        ASSERT_THAT(desk.TakeMessages(), ElementsAre(HasText(said)));
+        ASSERT_EQ(desk.Snapshot(), before);
+        ASSERT_TRUE(IsAtRest());
       }
-      ASSERT_THAT(desk.TakeMessages(), ElementsAre(HasText(failing == 1 ? "tempi.txt" : " Marca_file3  ")));
-      ASSERT_EQ(desk.Snapshot(), before);
-      ASSERT_TRUE(IsAtRest());
     }
   }
-  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA"));
+  EXPECT_THAT(Ranked(), ElementsAre("Q1AAA", "Q2AAA", "Q3AAA", "Q4AAA"));
 }
 
 TEST_F(Insertion, ARefusedLogCannotBeInsertedAndLocksNothing) {

@@ -168,6 +168,17 @@ TEST_F(Playback, AFileThatTheManagerPutInPlaceOfTheProgramsIsSetAside) {
   EXPECT_EQ(setAside.front().To, Program("Velbo_FT8/Log da ricontrollare/2EU_Q1CCC.edi"));
 }
 
+// A power cut can leave a file's name on the disk without its bytes: such a file was never finished, and is no
+// manager's.
+TEST_F(Playback, AFileThatAPowerCutLeftEmptyIsNotSetAside) {
+  Tree cut = left;
+  cut["program/03 Log da inserire/2EU_Q1CCC.edi"] = "";
+  cut["program/Velbo_FT8/2EU/2EU Classifica.cla"] = "";
+  Write(base, cut);
+  EXPECT_THAT(PlayBack(Program()), IsEmpty());
+  EXPECT_EQ(Read(base), before);
+}
+
 // Played back again at a later start, the journal would undo what was done since: a start that cannot remove it stops,
 // and the next one plays it back once more.
 TEST_F(Playback, AJournalThatCannotBeRemovedStopsTheStart) {
@@ -214,6 +225,35 @@ TEST(PlaybackOfOneFolder, KnowsEveryVersionThatTheProgramWrote) {
                                        {"removed (2)", "the operator's\r\n"},
                                        {"replaced", "old\r\n"},
                                        {"rewritten", "old\r\n"}}));
+}
+
+// The former bytes that a journal keeps go by its number: of two journals with one number, one against a crash only,
+// neither is played back, nor any file removed.
+TEST_F(Playback, TwoJournalsWithOneNumberAreRefused) {
+  const QString journal = "program/" + JournalName();
+  Tree twins = left;
+  twins.insert(QString(journal).replace(".journal", ".crash.journal"), "lumbo journal 2\n" + QByteArray(4080, '\0'));
+  Write(base, twins);
+  try {
+    PlayBack(Program());
+    ADD_FAILURE() << "played back";
+  } catch (const JournalRefused& refusal) {
+    EXPECT_EQ(refusal.Reason, JournalRefused::Why::Damaged);
+  }
+  EXPECT_EQ(Read(base), twins);
+}
+
+// Two program folders share the deposit: the start of one leaves alone what the other is writing there.
+TEST_F(Playback, AStartLeavesTheScratchOfAWriteInTheSharedDepositAlone) {
+  Files first;
+  Serve(first, Program());
+  first.MidWrite = [&](const QString&) {
+    Files second;
+    Serve(second, At("other program"));
+    EXPECT_THAT(PlayBackJournals(second), IsEmpty());
+  };
+  first.WriteBytes(Deposit("2EU Classifica x annuale.txt"), "whole");
+  EXPECT_EQ(first.ReadBytes(Deposit("2EU Classifica x annuale.txt")), "whole");
 }
 
 // Every way in which the journal can be spoilt. Each must be played back as if it were whole, or refused with nothing

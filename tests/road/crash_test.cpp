@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -201,84 +204,176 @@ const Stretch& LegOf(const std::vector<Stretch>& road, const QString& name) {
   return *std::find_if(road.begin(), road.end(), [&](const Stretch& leg) { return leg.Name == name; });
 }
 
-// What the disk holds after a power cut, as a journaling file system with delayed allocation leaves it: the names as
-// they were last made (renames reach the disk), but in each file only the bytes that were flushed (appends do not).
-// A file whose bytes never reached the disk is empty.
+// How a folder keeps its names through a power cut.
+enum class Names {
+  AsFlushed,  // as of its own last flush, as a file system without ordered metadata (FAT, exFAT) leaves them
+  AsMade,     // with every change, as a journaling file system leaves them in practice
+  // Mixed: the program folder, which holds the journals, one way and every other folder the other.
+  ProgramFolderAsFlushed,
+  ProgramFolderAsMade,
+};
+
+// What the disk holds after a power cut: in each file only the bytes that were flushed, and in each folder the names
+// as the model keeps them. A file whose bytes never reached the disk is empty. Each file that is seen is held open, so
+// that the system gives no later file its number.
 class DiskAtPowerCut {
  public:
   explicit DiskAtPowerCut(Desk& desk) : desk_(desk) {
-    for (const auto& [relative, path] : Paths()) durable_[IdOf(path)] = Read(path);
-    desk.Disk.Flushed = [this](const QStringList& files, const QString&) {
+    for (const QString& root : Roots()) {
+      for (QDirIterator each(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+           each.hasNext();) {
+        FolderFlushed(each.next());
+      }
+      FolderFlushed(root);
+      for (QDirIterator each(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        durable_[IdOf(path)] = Read(path);
+      }
+    }
+    desk.Disk.Flushed = [this](const QStringList& files, const QString& folder) {
       for (const QString& path : files) durable_[IdOf(path)] = Read(path);
+      if (!folder.isEmpty()) FolderFlushed(folder);
     };
   }
-  ~DiskAtPowerCut() { desk_.Disk.Flushed = nullptr; }
+  ~DiskAtPowerCut() {
+    desk_.Disk.Flushed = nullptr;
+    for (const auto& [id, handle] : held_) ::close(handle);
+  }
   DiskAtPowerCut(const DiskAtPowerCut&) = delete;
   DiskAtPowerCut& operator=(const DiskAtPowerCut&) = delete;
 
-  FileSet Now() const {
+  FileSet Now(Names model) {
     FileSet files;
-    for (const auto& [relative, path] : Paths()) {
-      const auto durable = durable_.find(IdOf(path));
-      files.insert(relative, durable == durable_.end() ? QByteArray() : durable->second);
-    }
+    for (const QString& root : Roots()) Walk(model, root, root, files);
     return files;
   }
 
  private:
   using Id = std::pair<dev_t, ino_t>;
+  struct Name {
+    bool Folder = false;
+    Id Of;
+  };
+  using Listing = std::map<QString, Name>;
 
-  static Id IdOf(const QString& path) {
+  Id IdOf(const QString& path) {
     struct stat file {};
     if (::stat(QFile::encodeName(path).constData(), &file) != 0) return {};
-    return {file.st_dev, file.st_ino};
+    const Id id{file.st_dev, file.st_ino};
+    if (!held_.contains(id)) held_[id] = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    return id;
   }
   static QByteArray Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  // As Desk::Snapshot names them.
-  std::vector<std::pair<QString, QString>> Paths() const {
-    std::vector<std::pair<QString, QString>> paths;
-    for (const QString& folder : {desk_.Folders.ProgramDir(), desk_.Services.Config.DepositRoot}) {
-      for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
-        const QString path = each.next();
-        if (each.fileName() != ".lumbo.lock") paths.emplace_back(QDir(folder).relativeFilePath(path), path);
+  std::vector<QString> Roots() const { return {desk_.Folders.ProgramDir(), desk_.Services.Config.DepositRoot}; }
+
+  Listing ListingOf(const QString& folder) {
+    Listing names;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+      names[entry.fileName()] = {entry.isDir(), IdOf(entry.filePath())};
+    }
+    return names;
+  }
+  void FolderFlushed(const QString& folder) { flushed_[QDir::cleanPath(folder)] = ListingOf(folder); }
+
+  bool KeepsAsFlushed(Names model, const QString& folder) const {
+    const bool program = QDir::cleanPath(folder) == QDir::cleanPath(desk_.Folders.ProgramDir());
+    switch (model) {
+      case Names::AsFlushed:
+        return true;
+      case Names::AsMade:
+        return false;
+      case Names::ProgramFolderAsFlushed:
+        return program;
+      case Names::ProgramFolderAsMade:
+        return !program;
+    }
+    return true;
+  }
+
+  // A folder that was made and never flushed keeps no names.
+  void Walk(Names model, const QString& root, const QString& folder, FileSet& files) {
+    const QString key = QDir::cleanPath(folder);
+    const Listing names =
+        KeepsAsFlushed(model, folder) ? (flushed_.contains(key) ? flushed_.at(key) : Listing()) : ListingOf(folder);
+    for (const auto& [name, entry] : names) {
+      const QString path = JoinPath(folder, name);
+      if (entry.Folder) {
+        Walk(model, root, path, files);
+      } else if (name != ".lumbo.lock") {
+        const auto durable = durable_.find(entry.Of);
+        files.insert(QDir(root).relativeFilePath(path), durable == durable_.end() ? QByteArray() : durable->second);
       }
     }
-    return paths;
   }
 
   Desk& desk_;
   std::map<Id, QByteArray> durable_;
+  std::map<QString, Listing> flushed_;
+  std::map<Id, int> held_;
 };
 
-// The power fails before each change of the insertions, and the program is started on what the disk kept: each log
-// is then either inserted or still in the inbox, and inserting what is left ends as one undisturbed run.
-TEST(PowerCut, LeavesEachLogOfStep3InsertedOrInTheInbox) {
+// The power fails before each change of a leg, and the program is started on what the disk kept under each model of
+// its folders: each change is then done or undone, each log inserted or still in the inbox, and repeating the leg ends
+// as one undisturbed run.
+class PowerCut : public testing::TestWithParam<const char*> {};
+
+QByteArray Fingerprint(const FileSet& files) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    for (const QByteArray& part : {file.key().toUtf8(), file.value()}) {
+      hash.addData(QByteArray::number(part.size()) + ':');
+      hash.addData(part);
+    }
+  }
+  return hash.result();
+}
+
+TEST_P(PowerCut, LeavesEachChangeDoneOrUndone) {
   const std::vector<Stretch> road = WalkCrashRoad();
-  const Stretch& leg = LegOf(road, "step 3");
-  std::vector<FileSet> disks;
+  const Stretch& leg = LegOf(road, GetParam());
+  std::map<QByteArray, std::pair<FileSet, QString>> disks;  // each distinct one, with where it was cut
   {
     const QTemporaryDir root;
     Desk desk(Desk::InFolder{root.path()});
     SetOut(desk, leg, leg.Before);
-    const DiskAtPowerCut disk(desk);
-    const auto cut = [&](const QString&) { disks.push_back(disk.Now()); };
+    DiskAtPowerCut disk(desk);
+    qsizetype change = 0;
+    const auto cut = [&](const QString&) {
+      const QString at = QString("before change %1 (%2)").arg(change).arg(leg.Changes.value(change, "none"));
+      ++change;
+      for (const auto& [model, name] : {std::pair{Names::AsFlushed, "A"},
+                                        {Names::AsMade, "B"},
+                                        {Names::ProgramFolderAsFlushed, "M1"},
+                                        {Names::ProgramFolderAsMade, "M2"}}) {
+        const FileSet files = disk.Now(model);
+        disks.try_emplace(Fingerprint(files), files, at + ", " + name);
+      }
+    };
     desk.Disk.BeforeChange = cut;
     desk.Disk.BeforeJournalChange = cut;
     leg.Work(desk);
-    disks.push_back(disk.Now());
+    cut({});
   }
-  for (size_t change = 0; change < disks.size(); ++change) {
-    SCOPED_TRACE(testing::Message() << "before change " << change << " ("
-                                    << qPrintable(leg.Changes.value(static_cast<qsizetype>(change), "none")) << ")");
+  for (const auto& [fingerprint, disk] : disks) {
+    const auto& [files, at] = disk;
+    SCOPED_TRACE(qPrintable(at));
     const QTemporaryDir root;
-    PutFiles(root.path(), disks[change]);
+    PutFiles(root.path(), files);
     RestartAndRepeat(root.path(), leg, leg.Before, leg.After);
   }
-  std::cout << "step 3: " << disks.size() << " power cuts\n";
+  std::cout << GetParam() << ": " << leg.Changes.size() << " changes, " << disks.size() << " distinct disks\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLeg, PowerCut,
+                         testing::Values("step 0", "step 1", "step 2", "step 3", "deletion", "step 3 again",
+                                         "step 4 2EU", "re-check", "step 5 2EU", "step 6", "step 7", "step 8 2EU"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return QString(info.param).replace(' ', '_').replace('-', '_').toStdString();
+                         });
 
 TEST(Crash, OneLegInAProcessOfItsOwn) {
   const QString root = qEnvironmentVariable("LUMBO_CRASH_ROOT");

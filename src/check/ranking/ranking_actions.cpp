@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "logs/error_report.h"
+#include "platform/transaction.h"
 
 namespace lumbo::check {
 namespace {
@@ -48,7 +49,19 @@ std::optional<BandRanking> PickRankingFile(Platform& platform, const Contest& co
 bool PrepareSave(Platform& platform, const Contest& contest, const BandRanking& ranking, const QString& call) {
   const auto write = [&] {
     ranking.WriteBackup(platform.Disk);
-    platform.Disk.AppendLines(contest.ErrorReportFile(ranking.Band(), call), {logs::error_report::kClosingLine});
+    const QString report = contest.ErrorReportFile(ranking.Band(), call);
+    // A failure takes the closing line out again, so that the save can be tried again.
+    Transaction closing(platform.Disk, Transaction::Guard::AgainstCrash);
+    closing.AppendLines(report, {logs::error_report::kClosingLine});
+    // The report explains the row's deductions to the entrant: it reaches the disk, with the operating times, before
+    // the row does.
+    QStringList written{report};
+    if (const QString times = contest.Folders.StoreFile(ranking.Band(), Store::OperatingTime);
+        platform.Disk.Exists(times)) {
+      written.append(times);
+    }
+    platform.Disk.FlushToDisk(written);
+    closing.Commit();
   };
   return Attempt(platform.Operator, kUpdateTag, write, kInWords);
 }

@@ -225,6 +225,9 @@ void Journal::Remove() {
   WillChange(journal);
   if (!RemoveFile(journal) && QFileInfo::exists(journal)) throw RunError(kFileAccess, journal);
   number_ = 0;
+  QStringList named;
+  for (const JournalEntry& entry : entries_) named << entry.Path << entry.Other;
+  files_.JournalRemoved(folder_, named);
   if (kept_.isEmpty()) return;
   try {
     files_.FlushFolder(folder_, {});

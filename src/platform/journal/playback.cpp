@@ -46,9 +46,10 @@ Made MadeBy(const std::vector<JournalEntry>& entries) {
 }
 
 // Whether the file holds what one of the changes wrote, as far as that is known.
+// An empty file is one that a power cut left before its bytes reached the disk: it was never finished.
 bool HoldsWhatWasMade(const Made& made, const QString& path, const QByteArray& bytes) {
   const QSet<QByteArray> digests = made.value(path);
-  return digests.isEmpty() || digests.contains(QByteArray()) || digests.contains(Digest(bytes));
+  return bytes.isEmpty() || digests.isEmpty() || digests.contains(QByteArray()) || digests.contains(Digest(bytes));
 }
 
 // Undoing an entry whose change never took place, or took place only in part, or was undone already, does no harm:
@@ -121,11 +122,15 @@ void PlayBack(Files& files, const QString& journal, const std::vector<JournalEnt
   } catch (const RunError& error) {
     throw JournalRefused(journal, JournalRefused::Why::CannotPutBack, error.Path, error.Number);
   }
+  // Until the disk has its removal, a power cut would bring it back, to be played again over later work.
   const QString folder = FolderOf(journal);
+  try {
+    files.FlushFolder(folder, {});
+  } catch (const RunError& error) {
+    throw JournalRefused(journal, JournalRefused::Why::CannotPutBack, journal, error.Number);
+  }
   const QStringList kept =
       QDir(folder).entryList({kPrefix + QString::number(number) + "-*"}, QDir::Files | QDir::Hidden);
-  if (kept.isEmpty()) return;
-  files.FlushFolder(folder, {});
   for (const QString& name : kept) RemoveJournalFile(files, JoinPath(folder, name));
 }
 
@@ -135,7 +140,8 @@ void RemoveScratchIn(Files& files, const QString& folder) {
   for (QDirIterator paths(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
        paths.hasNext();) {
     const QString path = paths.next();
-    if (IsScratchName(paths.fileName())) RemoveJournalFile(files, path);
+    // Another copy of the program that shares the folder (a year's folder of the deposit) may be writing it.
+    if (IsScratchName(paths.fileName()) && !IsInUse(path)) RemoveJournalFile(files, path);
   }
 }
 
@@ -197,6 +203,11 @@ std::vector<SetAsideFile> PlayBackJournals(Files& files) {
   for (const QString& name : names) {
     if (const auto number = JournalNumber(name)) {
       const QString path = JoinPath(folder, name);
+      // The program gives each journal a number of its own, and the former bytes that it keeps go by that number: of
+      // two with one number, as a copied folder or another version could leave, neither can be played back safely.
+      if (const auto twin = journals.find(number->first); twin != journals.end()) {
+        throw JournalRefused(path, JournalRefused::Why::Damaged, twin->second.Path);
+      }
       journals[number->first] = {path, ReadJournal(files, places, path, number->first, number->second)};
     }
   }
