@@ -56,6 +56,10 @@ QString OfAnotherDay(const QString& day, const QString& contestDay) {
   return "del " + LongDate(day) + " (contest " + LongDate(contestDay) + ')';
 }
 
+QString NoLogOfTheDay(Category band, const QString& contestDay) {
+  return "manca il log " + Info(band).Band + ": nessun qso del contest, " + LongDate(contestDay);
+}
+
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
   const QString code = Info(category).Code;
   const QString calendar = leggi_date_FT8(category, contest.ContestMonth);

@@ -27,4 +27,8 @@ QString LongDate(const QString& day);
 // Why step 0 leaves out a QSO of this day: "del 2024-03-05 (contest 2024-03-06)".
 QString OfAnotherDay(const QString& day, const QString& contestDay);
 
+// The line of step 0's list of an ADIF file that says that the file gave no log of the band, since none of the band's
+// QSOs lay on its contest day: "manca il log 144: nessun qso del contest, 2024-03-06".
+QString NoLogOfTheDay(Category band, const QString& contestDay);
+
 }  // namespace lumbo

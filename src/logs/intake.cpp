@@ -64,7 +64,7 @@ Reading Intake::Read(const QString& path) {
       const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
       if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
         ReturnRefusedForDay(category, *day, *other);
-        TellOfStationLogsForDay(*day, *other);
+        TellOfStationLogsForDay(category, *day, *other);
         log = readOn(*other);
       }
     }
@@ -107,24 +107,25 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
 }
 
 // Step 0 lists what it leaves out of an ADIF file beside it, and the files stay there.
-void Intake::TellOfStationLogsForDay(const QString& oldDay, const QString& newDay) {
+void Intake::TellOfStationLogsForDay(Category category, const QString& oldDay, const QString& newDay) {
   const QString adifDir = contest_.Folders.AdifDir();
   const QString listEnd = QStringLiteral(" non validi.txt");
-  const QString reason = ": " + OfAnotherDay(newDay, oldDay);
+  const QString noLog = NoLogOfTheDay(category, oldDay);
   QStringList files;
   for (const QString& name : platform_.Disk.List(adifDir, '*' + listEnd)) {
     try {
       const QStringList lines = platform_.Disk.ReadLinesIfPresent(JoinPath(adifDir, name)).value_or(QStringList());
-      const auto ofDay = [&](const QString& line) { return line.endsWith(reason); };
-      if (std::any_of(lines.begin(), lines.end(), ofDay)) files.append(name.chopped(listEnd.size()));
+      if (lines.contains(noLog)) files.append(name.chopped(listEnd.size()));
     } catch (const RunError& error) {
       files.append(name + ": non leggibile, errore " + QString::number(error.Number));
     }
   }
   if (files.isEmpty()) return;
-  platform_.Operator.Tell(" Il passo 0 ha lasciato fuori i qso del " + LongDate(newDay) +
-                          " di questi file ADIF, e il loro log di quella banda manca:\r " + files.join("\r ") +
-                          "\r Togli da '00 Log ADIF' gli altri file ADIF e ripeti per questi i passi da 0 a 3.");
+  platform_.Operator.Tell(
+      " Il passo 0 ha lasciato fuori i qso del " + LongDate(newDay) +
+      " di questi file ADIF, e il loro log di quella banda manca:\r " + files.join("\r ") +
+      "\r Finito il passo 3, togli da '00 Log ADIF' gli altri file ADIF, riavvia e ripeti per questi i passi"
+      " da 0 a 3.");
 }
 
 // The error report and the team's line are written by the insertion, with the rest of the log, so that a failure or a

@@ -31,7 +31,7 @@ class Intake {
   // Sends back to the inbox the category's logs that the old day refused, now that it is another.
   void ReturnRefusedForDay(Category category, const QString& oldDay, const QString& newDay);
   // Names the ADIF files that step 0 converted without their QSOs of the new day, as it took the old one.
-  void TellOfStationLogsForDay(const QString& oldDay, const QString& newDay);
+  void TellOfStationLogsForDay(Category category, const QString& oldDay, const QString& newDay);
   void WriteNotes(Reading& log);
   void AskAboutCategory(Verdict& verdict);
   void MoveAway(Reading& log);

@@ -79,6 +79,8 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   ListEmptyDays(adifName, conversion.EmptyContestDays, handOver);
   QStringList leftOutLines;
   for (const LeftOutQso& qso : conversion.LeftOut) leftOutLines.append(qso.Line());
+  // Step 3 names the file by this line if the band's day proves wrong.
+  for (const EmptyContestDay& day : conversion.EmptyContestDays) leftOutLines.append(NoLogOfTheDay(day.Band, day.Day));
   // Also for a file set aside whole: its reasons must outlast the window.
   if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);

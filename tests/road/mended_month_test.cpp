@@ -166,8 +166,8 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
                           " Il passo 0 ha lasciato fuori i qso del 2026-12-02 di questi file ADIF, e il loro log di "
-                          "quella banda manca:\r Q1AAA wsjtx_log.adi\r Togli da '00 Log ADIF' gli altri file ADIF e "
-                          "ripeti per questi i passi da 0 a 3.",
+                          "quella banda manca:\r Q1AAA wsjtx_log.adi\r Finito il passo 3, togli da '00 Log ADIF' gli "
+                          "altri file ADIF, riavvia e ripeti per questi i passi da 0 a 3.",
                           HasText("per la categoria 3EU (432 MHz) di DICEMBRE 2026")));
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
