@@ -29,7 +29,7 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
     return AtLine(kRefusingFirstLine,
                   [&] { SetAside(path, *bytes, " - prima riga non corretta o riga vuota.txt", handOver); });
   }
-  // Step 3 wants the first line exactly.
+  // Step 3 reads the first line as it stands: one of another length, or a line run together with a web page's, is none.
   if (lines.first().size() != edi::kFirstLine.size() || lines.first().contains("<br")) {
     return AtLine(kRefusingFirstLine, [&] { SetAside(path, *bytes, " - prima riga non corretta.txt", handOver); });
   }
