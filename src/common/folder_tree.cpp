@@ -6,17 +6,16 @@
 namespace lumbo {
 
 namespace {
-const QString kSecondLogMark = QStringLiteral("00_");
 const QString kSecondLogWords = QStringLiteral(" Call doppio ");
 }  // namespace
 
 QString SecondLogName(const QString& sourceName, qint64 count) {
-  return kSecondLogMark + sourceName + kSecondLogWords + QString::number(count);
+  return kProblemMark + sourceName + kSecondLogWords + QString::number(count);
 }
 
 bool IsSecondLogName(const QString& name) {
   const qsizetype words = name.lastIndexOf(kSecondLogWords);
-  return name.startsWith(kSecondLogMark) && words > 0 &&
+  return name.startsWith(kProblemMark) && words > 0 &&
          HoldsOnlyDigits(QStringView(name).mid(words + kSecondLogWords.size())) &&
          words + kSecondLogWords.size() < name.size();
 }

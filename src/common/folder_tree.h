@@ -9,6 +9,9 @@ namespace lumbo {
 // The files that the insertion keeps for each category, in its folder.
 enum class Store { QsoLibrary, QsoSum, QsoSelection, Entrants, TotalLibrary, OperatingTime, DxStatistics, ModeCount };
 
+// Begins the name of a log that needs the operator's attention.
+inline const QString kProblemMark = QStringLiteral("00_");
+
 // The logs on their road: ADIF files in "00 Log ADIF", EDI logs in the other three folders. A folder is asked whether
 // it holds logs with the pattern by which they are listed, so that no other file passes for one.
 inline const QString kAdifLogs = QStringLiteral("*.adi");

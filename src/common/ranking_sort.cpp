@@ -11,6 +11,10 @@ namespace lumbo {
 // the one it brings. A ranking that is saved after every click is in order but for a row or two, and most passes are
 // skipped, while the order left is exactly the exchange sort's.
 QStringList SortRankingRows(const QStringList& rows, Column key) {
+  return SortRankingRows(rows, [key](const QString& row) { return LeadingNumber(FieldView(row, key)); });
+}
+
+QStringList SortRankingRows(const QStringList& rows, const std::function<double(const QString& row)>& keyOf) {
   struct Entry {
     double Key;
     const QString* Row;
@@ -18,7 +22,7 @@ QStringList SortRankingRows(const QStringList& rows, Column key) {
   const auto size = static_cast<size_t>(rows.size());
   std::vector<Entry> entries;
   entries.reserve(size);
-  for (const QString& row : rows) entries.push_back({LeadingNumber(FieldView(row, key)), &row});
+  for (const QString& row : rows) entries.push_back({keyOf(row), &row});
 
   // highest[place]: the highest key from that place to the end.
   std::vector<double> highest(size + 1, -std::numeric_limits<double>::infinity());

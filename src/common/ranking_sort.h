@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "common/text.h"
 
 namespace lumbo {
@@ -11,5 +13,7 @@ namespace lumbo {
 // It is an exchange sort, and the order in which it leaves ties is published: A5 B5 C7 D9 gives D C A B. No library
 // sort gives that order.
 QStringList SortRankingRows(const QStringList& rows, Column key);
+// The same, for rows whose key does not stand at one column in every row.
+QStringList SortRankingRows(const QStringList& rows, const std::function<double(const QString& row)>& keyOf);
 
 }  // namespace lumbo

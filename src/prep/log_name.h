@@ -6,12 +6,10 @@
 
 #include "common/category.h"
 #include "common/edi.h"
+#include "common/folder_tree.h"
 
 // How steps 0 and 2 name a log: "144_Q1AAA.edi" and "2EU_Q1AAA.edi".
 namespace lumbo::prep {
-
-// Begins the name of a log that needs the operator's attention.
-inline const QString kProblemMark = QStringLiteral("00_");
 
 struct LogName {
   QString Prefix;  // the band, the category, or kProblemMark

@@ -77,6 +77,9 @@ TEST(AnnualSort, RanksOnTheWholeTotalAndKeepsThePublishedOrderOfTies) {
               ElementsAre("1 B 7", "2 D 7", "3 C 5", "4 A 5"));
   EXPECT_THAT(Simplified(RankedRows({"", row("A", "9999999"), row("B", "10000000")})),
               ElementsAre("1 B 10000000", "2 A 9999999", "3"));
+  // A call that fills its column moves its total one column on: the sort reads it there, not the points' last digit.
+  const QString wide = QString("Q1/IZ9ABCDEF ").leftJustified(115) + "123456789" + "7";
+  EXPECT_THAT(Simplified(RankedRows({wide, row("Q1AAA", "8")})), ElementsAre("1 Q1AAA 8", "2 Q1/IZ9ABCDEF 1234567897"));
 
   const QStringList ranked = RankedRows(QStringList(1000, "9Q1AA"));
   EXPECT_THAT((QStringList{ranked[8], ranked[9], ranked[998], ranked[999]}),

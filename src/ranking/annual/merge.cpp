@@ -100,7 +100,12 @@ QStringList NumberedRows(const QStringList& rows) {
   return numbered;
 }
 
-QStringList RankedRows(const QStringList& rows) { return NumberedRows(SortRankingRows(rows, annual_row::kTotal)); }
+QStringList RankedRows(const QStringList& rows) {
+  // A row whose call fills its column has its total one column further.
+  return NumberedRows(SortRankingRows(rows, [](const QString& row) {
+    return LeadingNumber(FieldView(row, annual_row::InRow(annual_row::kTotal, row)));
+  }));
+}
 
 PerMonth<bool> MonthsOverdue(const PerMonth<bool>& missing, const QString& contestMonth, const QString& contestYear) {
   PerMonth<bool> overdue{};
