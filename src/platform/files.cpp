@@ -41,6 +41,7 @@ RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
     return RunError(file.isReadable() ? kFileAccess : kPermissionDenied, path);
   }
   if (QStorageInfo(folder.filePath()).isReadOnly()) return RunError(kReadOnlyDrive, path);
+  if (DriveIsFull(folder.filePath())) return RunError(kDiskFull, path);
   return RunError((file.exists() ? file : folder).isWritable() ? kFileAccess : kPermissionDenied, path);
 }
 
@@ -187,16 +188,12 @@ void Files::Move(const QString& from, const QString& to) {
     const FileHolder predecessor(target);
     // Unlike QFile::rename, this replaces the target in one step.
     const Renamed renamed = RenameFile(source, target);
-    if (renamed == Renamed::OtherDrive) {
-      Copy(source, target);
-      Remove(source);
-    } else if (renamed == Renamed::Failed) {
-      throw CannotOpen(target, QIODevice::WriteOnly);
-    } else if (FolderOf(source) != FolderOf(target)) {
-      // A file system may keep the names of each folder as of its own last flush: the new name reaches the disk
-      // before anything can flush the old one away.
-      FlushFolder(FolderOf(target), {});
-    }
+    if (renamed == Renamed::Failed) throw CannotOpen(target, QIODevice::WriteOnly);
+    if (renamed == Renamed::OtherDrive) Copy(source, target);
+    // A file system may keep the names of each folder as of its own last flush: the new name reaches the disk
+    // before anything can flush the old one away.
+    if (renamed == Renamed::OtherDrive || FolderOf(source) != FolderOf(target)) FlushFolder(FolderOf(target), {});
+    if (renamed == Renamed::OtherDrive) Remove(source);
   });
   index_.DidChange(source);
 }
@@ -285,8 +282,14 @@ void Files::RemoveMatching(const QString& folder, const QString& pattern) {
 
 void Files::MakeFolder(const QString& path) {
   if (FolderExists(path)) return;
-  Change(path, [](const QString& resolved) {
+  Change(path, [this](const QString& resolved) {
+    QStringList made;
+    for (QString level = resolved; !QFileInfo(level).isDir() && level != FolderOf(level); level = FolderOf(level)) {
+      made.prepend(level);
+    }
     if (!QDir().mkpath(resolved)) throw CannotOpen(resolved, QIODevice::WriteOnly);
+    // Each new name is on the disk before anything goes into the folder that it names.
+    for (const QString& level : made) FlushFolder(FolderOf(level), {});
   });
 }
 

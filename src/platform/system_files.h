@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QStorageInfo>
 #include <QStringList>
 
 // What Files needs of the system beyond Qt: waiting for the disk, and replacing a name in one step. Each system has
@@ -34,6 +35,13 @@ Renamed RenameFile(const QString& from, const QString& to);
 void MarkInUse(QFile& file);
 // Whether a running program has marked the scratch file so.
 bool IsInUse(const QString& path);
+
+// Whether the folder's drive has no room left, not even for a new name: then a file that cannot be made is told as a
+// full disk, and not as a matter of permission.
+inline bool DriveIsFull(const QString& folder) {
+  const QStorageInfo drive(folder);
+  return drive.isValid() && drive.bytesAvailable() == 0;
+}
 
 // Whether the file has gone. Its space may be freed a moment later.
 bool RemoveFile(const QString& path);

@@ -123,6 +123,19 @@ TEST_F(FileLayer, ABatchOfAnySizeIsFlushedOnceAtItsCommit) {
   }
 }
 
+// A file system may keep a folder's names as of its own last flush: a new folder's name is on the disk before anything
+// is placed in it.
+TEST_F(FileLayer, ANewFolderIsNamedInItsParentOnTheDisk) {
+  QStringList flushed;
+  files.Flushed = [&](const QStringList&, const QString& names) {
+    flushed.append(QDir(folder.path()).relativeFilePath(names));
+  };
+  files.MakeFolder(At("year/2EU/review"));
+  files.MakeFolder(At("year/2EU"));
+  files.Flushed = nullptr;
+  EXPECT_THAT(flushed, testing::UnorderedElementsAre(".", "year", "year/2EU"));
+}
+
 TEST_F(FileLayer, AppendingEndsALineLeftOpen) {
   files.WriteBytes(At("store"), "one");
   files.AppendLines(At("store"), {"two"});

@@ -253,7 +253,8 @@ void Journal::Begin() {
     }
     if (!QFileInfo::exists(file_.fileName()) && !QFileInfo::exists(FilePath())) {
       number_ = 0;
-      throw RunError(QFileInfo(folder_).isDir() ? kPermissionDenied : kPathNotFound, folder_);
+      const bool isFolder = QFileInfo(folder_).isDir();
+      throw RunError(!isFolder ? kPathNotFound : DriveIsFull(folder_) ? kDiskFull : kPermissionDenied, folder_);
     }
   }
 }
@@ -307,7 +308,9 @@ void Journal::Copy(const QString& path, const QString& kept) {
   QFile from(path);
   QFile to(kept);
   if (!from.open(QIODevice::ReadOnly)) throw RunError(kFileAccess, path);
-  if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw RunError(kFileAccess, path);
+  if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    throw RunError(DriveIsFull(FolderOf(kept)) ? kDiskFull : kFileAccess, path);
+  }
   const QByteArray bytes = from.readAll();
   if (from.error() != QFileDevice::NoError) throw RunError(kFileAccess, path);
   try {
