@@ -17,6 +17,7 @@ Transaction::~Transaction() {
     std::vector<SetAsideFile> setAside;
     PutBackAll(files_, journal_->Entries(), setAside);
     for (const SetAsideFile& file : setAside) qWarning() << "Set aside" << file.From << "as" << file.To;
+    if (guard_ == Guard::AgainstPowerCut) FlushFoldersOf(files_, journal_->Entries());
     journal_->Remove();
   } catch (const RunError& error) {
     // The failure that brought us here is on its way to the operator. The next change, or the next start, tries
@@ -198,6 +199,7 @@ void Transaction::PutBackTo(qsizetype mark) {
   if (!journal_) return;
   std::vector<SetAsideFile> setAside;
   PutBackAll(files_, journal_->Entries(), setAside, mark);
+  if (guard_ == Guard::AgainstPowerCut) FlushFoldersOf(files_, journal_->Entries(), mark);
   journal_->CutTo(mark);
   held_.clear();
   unknown_.clear();

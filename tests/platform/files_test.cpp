@@ -136,6 +136,32 @@ TEST_F(FileLayer, ANewFolderIsNamedInItsParentOnTheDisk) {
   EXPECT_THAT(flushed, testing::UnorderedElementsAre(".", "year", "year/2EU"));
 }
 
+// Through a power cut, a change that failed is either still in its journal or undone on the disk.
+TEST_F(FileLayer, WhatAFailedChangePutsBackIsOnTheDiskBeforeItsJournalSaysLess) {
+  files.WriteLines(At("store"), {"one"});
+  QStringList events;
+  {
+    Transaction change(files);
+    change.AppendLines(At("store"), {"two"});
+    change.AppendLines(At("other"), {"two"});
+    const qsizetype mark = change.Mark();
+    change.AppendLines(At("late"), {"three"});
+    files.Flushed = [&](const QStringList& paths, const QString&) {
+      for (const QString& path : paths) events.append("flush " + NameOf(path));
+    };
+    files.BeforeJournalChange = [&](const QString&) { events.append("journal"); };
+    change.PutBackTo(mark);
+    events.append("cut");
+  }
+  files.Flushed = nullptr;
+  files.BeforeJournalChange = nullptr;
+  EXPECT_EQ(files.ReadBytes(At("store")), "one\r\n");
+  const auto firstOf = [&](const QString& event) { return events.indexOf(event); };
+  EXPECT_THAT(events, Contains("flush store"));
+  EXPECT_LT(firstOf("flush store"), events.lastIndexOf("journal")) << events.join(", ").toStdString();
+  EXPECT_LT(firstOf("journal"), firstOf("cut")) << events.join(", ").toStdString();
+}
+
 TEST_F(FileLayer, AppendingEndsALineLeftOpen) {
   files.WriteBytes(At("store"), "one");
   files.AppendLines(At("store"), {"two"});

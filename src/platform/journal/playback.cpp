@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include <map>
+#include <span>
 
 #include "platform/system_files.h"
 
@@ -90,20 +91,6 @@ void PutBack(Files& files, const JournalEntry& entry, const Made& made, std::vec
 }
 
 // Returns once the disk has the files as they have been put back.
-void FlushFoldersOf(Files& files, const std::vector<JournalEntry>& entries) {
-  QStringList present;
-  QStringList folders;
-  for (const JournalEntry& entry : entries) {
-    for (const QString& path : {entry.Path, entry.What == JournalEntry::Kind::Moved ? entry.Other : QString()}) {
-      if (path.isEmpty() || !QFileInfo(FolderOf(path)).isDir()) continue;
-      folders.append(FolderOf(path));
-      if (QFileInfo(path).isFile()) present.append(path);
-    }
-  }
-  present.removeDuplicates();
-  folders.removeDuplicates();
-  files.FlushToDisk(present, folders);
-}
 
 // False if the file is still there.
 bool RemoveJournalFile(Files& files, const QString& path) {
@@ -156,6 +143,21 @@ void RemoveScratchOfServedFolders(Files& files) {
 }
 
 }  // namespace
+
+void FlushFoldersOf(Files& files, const std::vector<JournalEntry>& entries, qsizetype from) {
+  QStringList present;
+  QStringList folders;
+  for (const JournalEntry& entry : std::span(entries).subspan(static_cast<size_t>(from))) {
+    for (const QString& path : {entry.Path, entry.What == JournalEntry::Kind::Moved ? entry.Other : QString()}) {
+      if (path.isEmpty() || !QFileInfo(FolderOf(path)).isDir()) continue;
+      folders.append(FolderOf(path));
+      if (QFileInfo(path).isFile()) present.append(path);
+    }
+  }
+  present.removeDuplicates();
+  folders.removeDuplicates();
+  files.FlushToDisk(present, folders);
+}
 
 void PutBackAll(Files& files, const std::vector<JournalEntry>& entries, std::vector<SetAsideFile>& setAside,
                 qsizetype from) {

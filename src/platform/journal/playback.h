@@ -14,4 +14,8 @@ namespace lumbo {
 void PutBackAll(Files& files, const std::vector<JournalEntry>& entries, std::vector<SetAsideFile>& setAside,
                 qsizetype from = 0);
 
+// Waits until the disk has the files that the entries name, from `from` on, as they are now, and their folders' names:
+// before their journal says less, what was put back must be there through a power cut.
+void FlushFoldersOf(Files& files, const std::vector<JournalEntry>& entries, qsizetype from = 0);
+
 }  // namespace lumbo
