@@ -153,7 +153,8 @@ void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
 
 // Gives the name that the file got.
 QString HandOver::Place(const QString& path, const QByteArray& bytes) {
-  const QString free = FreePath(disk_, path, bytes);
+  const QString free = FreePath(disk_, path, bytes, placed_);
+  placed_.insert(free.toCaseFolded());
   changes_->WriteBytes(free, bytes, Flush::Later);
   return NameOf(free);
 }

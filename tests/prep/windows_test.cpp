@@ -380,6 +380,17 @@ TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays
   EXPECT_EQ(desk.ReadLines(kReview + "b.edi - prima riga non corretta o riga vuota.txt")[0], "[REGITEST;1]");
 }
 
+// Two copies of one microwave log under two names: each keeps a file of its own in the review folder.
+TEST_F(Preparation, EqualLogsSetAsideAreAsManyFiles) {
+  for (const char* name : {"a.edi", "b.edi"}) desk.WriteLines(kRecomputed + name, EdiLog("Q1AAA", {}, "10 GHz"));
+  StartAndRun("Rinomina_ita");
+  EXPECT_EQ(Counts(), "2 0 2 0");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00__Q1AAA no frequenza.edi", "00__Q1AAA no frequenza (2).edi"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00__Q1AAA no frequenza (2).edi", "00__Q1AAA no frequenza.edi"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
+}
+
 TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
   struct Case {
     const char* Step;
