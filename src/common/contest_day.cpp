@@ -60,6 +60,11 @@ QString NoLogOfTheDay(Category band, const QString& contestDay) {
   return "manca il log " + Info(band).Band + ": nessun qso del contest, " + LongDate(contestDay);
 }
 
+std::optional<QString> StoredContestDay(Files& files, const Contest& contest, Category category) {
+  const auto lines = files.ReadLinesIfPresent(contest.Folders.ContestDateFile(category));
+  return lines && !lines->isEmpty() ? DayAtEndOf(lines->last()) : std::nullopt;
+}
+
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
   const QString code = Info(category).Code;
   const QString calendar = leggi_date_FT8(category, contest.ContestMonth);

@@ -12,6 +12,9 @@ namespace lumbo {
 // answer is a day of the contest month for this category, and the answer is kept there. Nothing if they give up.
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category);
 
+// The category's contest day as yymmdd if its file holds one; nothing is asked.
+std::optional<QString> StoredContestDay(Files& files, const Contest& contest, Category category);
+
 // Why a day, alone or after this category's code, will not do; nothing if it is a day of the contest month.
 std::optional<QString> FaultOfDayAnswer(const QString& answer, const Contest& contest, Category category);
 

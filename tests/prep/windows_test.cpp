@@ -89,6 +89,7 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
   EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
                                               "00_b.adi 144 Call doppio 1", "   prosegue 144_Q1AAA.edi (a.ADI 144)",
+                                              "   qso: 1 questo, 1 quello che prosegue",
                                               "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
                                               "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
                                               "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
@@ -336,7 +337,7 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   // A station's logs of two bands that the contest lacks are no repeats of each other. A first line that ends in a
   // blank is refused by its file's name, as step 3 would refuse it.
   EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
+              ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "   qso: 1 questo, 1 quello che prosegue", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
                           "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
                           "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi", "i.edi: PSect=CHECKLOG",
                           "   forse è un log di controllo: ora PSect=2EU", "j.edi - prima riga non corretta.txt",
@@ -351,6 +352,30 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
   EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
   EXPECT_EQ(desk.ReadLines(kReview + "f.edi - mancano PSect o PBand.txt"), EdiLog("Q1FFF").mid(0, 8));
+}
+
+// A station's two logs of the contest day, as a real entrant sent them: a copy cut short, whose name comes first, and
+// the whole log. The whole one goes on; a log that is not a superset keeps the order.
+TEST_F(Preparation, OfAStationsTwoLogsOfTheDayTheFullerGoesOn) {
+  const QStringList qsos{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1800;"),
+                         EdiRecord("Q1CCC", "JN55AB").replace(";1812;", ";1810;"),
+                         EdiRecord("Q1DDD", "JN55AB").replace(";1812;", ";1820;")};
+  desk.WriteLines(kRecomputed + "Q1AAA 1.edi", EdiLog("Q1AAA", qsos.mid(0, 2)));
+  desk.WriteLines(kRecomputed + "Q1AAA 2.edi", EdiLog("Q1AAA", qsos));
+  // Not every QSO of the first: the first goes on.
+  desk.WriteLines(kRecomputed + "Q1EEE 1.edi", EdiLog("Q1EEE", qsos.mid(0, 2)));
+  desk.WriteLines(kRecomputed + "Q1EEE 2.edi", EdiLog("Q1EEE", qsos.mid(1, 2) + QStringList{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1801;")}));
+  StartAndRun("Rinomina_ita");
+  desk.Screenshot("FT8_05_rinomin_ITA", "renaming_fuller_log");
+  EXPECT_EQ(Counts(), "4 2 0 2");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_Q1AAA 1.edi Call doppio 1", "   prosegue Q1AAA 2.edi, più completo",
+                          "   qso: 2 questo, 3 quello che prosegue", "00_Q1EEE 2.edi Call doppio 2",
+                          "   prosegue Q1EEE 1.edi", "   qso: 3 questo, 2 quello che prosegue"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.ReadLines(kInbox + "2EU_Q1AAA.edi"), testing::IsSupersetOf(qsos));
+  EXPECT_THAT(desk.ReadLines(kReview + "00_Q1AAA 1.edi Call doppio 1"), Not(Contains(qsos[2])));
 }
 
 TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays) {

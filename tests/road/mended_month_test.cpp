@@ -151,7 +151,8 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "mended_month_step2");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1BBB nov.edi Call doppio 1", "   prosegue Q1BBB.edi, del mese"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1BBB nov.edi Call doppio 1", "   prosegue Q1BBB.edi, del mese",
+                                               "   qso: 1 questo, 3 quello che prosegue"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));

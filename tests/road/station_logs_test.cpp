@@ -139,7 +139,8 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "station_logs_step2");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi",
+                                               "   qso: 1 questo, 2 quello che prosegue"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
 
