@@ -36,6 +36,8 @@ bool AssignsKey(QStringView line, Key key) {
   return line.contains(u'=') && line.contains(HeaderLine(key), Qt::CaseInsensitive);
 }
 
+bool IsCancelled(QStringView record) { return Upper(record.toString()).contains(kErrorWord); }
+
 QStringView FieldOf(QStringView record, RecordField field) {
   for (qsizetype skipped = 0; skipped < field; ++skipped) {
     const qsizetype separator = record.indexOf(kSeparator);

@@ -59,6 +59,9 @@ inline constexpr QChar kSeparator = u';';
 // Stands in place of the call of a QSO that does not count.
 inline const QString kErrorWord = QStringLiteral("ERROR");
 
+// Whether the log reader takes the record for a cancelled QSO: it holds the word anywhere, in any letter case.
+bool IsCancelled(QStringView record);
+
 // One field as it stands; empty where the record has too few. The view lives as long as the record.
 QStringView FieldOf(QStringView record, RecordField field);
 // Whether the record carries the mark of a repeated call.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "common/call.h"
 #include "common/category.h"
 #include "common/contest_day.h"
 #include "common/edi.h"
@@ -120,12 +121,16 @@ struct Omission {
 
 // Why a QSO of the log gets no record; nothing if it gets one. A record that step 1 or step 3 would refuse would
 // refuse the whole log there, so it is left out here.
-std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
+std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, const QString& ownCall,
+                                   qsizetype ownLocatorSize) {
   const QString& locator = fields[edi::kLocator];
   if (!qso.Locator || locator.isEmpty() || IsFt8Message(*qso.Locator)) return Omission{"manca il locatore"};
   if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
     return Omission{"carattere ';' o di controllo"};
   }
+  // Step 1 would make it a cancelled QSO, which the log's declared count does not know of.
+  if (IsOwnStation(fields[edi::kCall], ownCall)) return Omission{"è il call della stazione"};
+  if (edi::IsCancelled(fields.join(edi::kSeparator))) return Omission{"qso annullato"};
   if (IsBlank(TextOf(qso.Time))) return Omission{"manca l'ora"};
   if (FaultOfQsoTime(fields[edi::kTime])) return Omission{"ora " + WritablePart(Trim(TextOf(qso.Time))) + " errata"};
   const QString logged = WritablePart(TextOf(qso.Locator));
@@ -137,7 +142,7 @@ std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields
   return std::nullopt;
 }
 
-Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Category category,
+Scoring Score(const std::vector<Numbered>& qsos, const QString& ownCall, const QString& ownLocator, Category category,
               std::vector<LeftOutQso>& leftOut) {
   Scoring scoring;
   // Only of written records: a QSO that the log does not show must not make a later one a repeat.
@@ -148,7 +153,7 @@ Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Cate
     const QString locator = fields[edi::kLocator];
     if (!locator.isEmpty() && !IsFt8Message(TextOf(qso->Locator))) scoring.Squares.insert(SquareOf(locator));
 
-    const auto omission = OmissionOf(*qso, fields, ownLocator.size());
+    const auto omission = OmissionOf(*qso, fields, ownCall, ownLocator.size());
     if (omission) {
       leftOut.push_back({.Ordinal = ordinal, .Call = WritablePart(call), .Reason = omission->Reason, .Band = category});
       if (!omission->Scored) continue;
@@ -159,8 +164,9 @@ Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Cate
     scoring.LastScored = ordinal;
     if (omission) continue;
 
-    const bool repeated = calls.contains(call);
-    calls.insert(call);
+    // As step 3 tells a repeat: "Q1BBB " is Q1BBB again.
+    const bool repeated = calls.contains(ComparedCall(call));
+    calls.insert(ComparedCall(call));
     fields[edi::kPoints] = QString::number(repeated ? 0 : points);
     fields[edi::kRepeatMark] = repeated ? "D" : "";
     scoring.Records.append(fields.join(edi::kSeparator));
@@ -313,7 +319,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
     if (station.Call.isEmpty() || !IsWritable(station.Call)) conversion.Failure = Unconvertible::NoOwnCall;
     if (!conversion.Failure && !LocatorIsValid(station.Locator)) conversion.Failure = Unconvertible::NoOwnLocator;
     if (conversion.Failure) break;
-    const Scoring scoring = Score(*ofDay, station.Locator, category, conversion.LeftOut);
+    const Scoring scoring = Score(*ofDay, station.Call, station.Locator, category, conversion.LeftOut);
     // Step 3 refuses a log without records.
     if (scoring.Records.isEmpty()) continue;
     conversion.Logs.push_back({.FileName = FileNameOf(station),

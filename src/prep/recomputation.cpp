@@ -62,8 +62,7 @@ class Rewriter {
   Rewriter(const QStringList& lines, const QString& fileName)
       : lines_(lines),
         fileName_(fileName),
-        ownCall_(OwnCallOf(lines).value_or(QString())),
-        ownBaseCall_(BaseCall(WithoutBlanks(ownCall_))) {}
+        ownCall_(OwnCallOf(lines).value_or(QString())) {}
 
   Recomputation Run() {
     QString endLine = edi::kEndMark + VersionCode.right(3);
@@ -121,7 +120,7 @@ class Rewriter {
       if (place != edi::kCall && fields[place].contains(' ')) fields[place] = Trim(fields[place]);
     }
 
-    if (IsOwnStation(fields[edi::kCall])) fields[edi::kCall] = edi::kErrorWord;
+    if (IsOwnStation(fields[edi::kCall], ownCall_)) fields[edi::kCall] = edi::kErrorWord;
     const QString call = Upper(Trim(fields[edi::kCall]));
     const QString locator = SquareReduced(fields[edi::kLocator]);
     const bool inError = fields[edi::kCall] == edi::kErrorWord || record.contains(edi::kErrorWord);
@@ -132,10 +131,6 @@ class Rewriter {
     fields[edi::kLocator] = locator;
     fields[edi::kPoints] = QString::number(scores ? QrbPoints(ownLocator_, locator) : 0);
     result_.Lines.append(fields.join(edi::kSeparator));
-  }
-
-  bool IsOwnStation(const QString& call) const {
-    return !ownBaseCall_.isEmpty() && BaseCall(WithoutBlanks(call)) == ownBaseCall_;
   }
 
   void DeclareSquares() {
@@ -160,7 +155,6 @@ class Rewriter {
   const QStringList& lines_;
   const QString& fileName_;
   const QString ownCall_;
-  const QString ownBaseCall_;
   QString ownLocator_;
   bool inRecords_ = false;
   QSet<QString> calls_;

@@ -216,7 +216,7 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
 // step 0 on: the second visit of step 2 reads its folder again and runs for it, and does not pass for done without it.
 TEST_F(Preparation, ASecondVisitOfStepTwoInOneSittingTakesTheCorrectedLog) {
   desk.WriteLines(kRecomputed + "144_Q1AAA.edi", EdiLog("Q1AAA"));
-  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB", "Q1CCC")});
   desk.Start();
   WorkPreparation(desk, "Rinomina_ita");
   desk.Disk.Remove(desk.Path(kInbox + "2EU_Q1AAA.edi"));  // inserted by step 3
@@ -498,10 +498,14 @@ TEST_F(Preparation, NamesThatDifferOnlyInCaseAreTwoLogs) {
 }
 
 // The header still counts the QSO, so the reader wants that corrected before it takes the log.
+// Step 0 leaves such a QSO out of the logs that it makes; a contest logger's log may hold one.
 TEST_F(Preparation, ASelfQsoScoresNothingAndIsLeftToTheOperator) {
-  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA/5/P", "Q1BBB/5/P"), AdifRecord("Q1AAA/5/P", "Q1AAA", "JN45")});
+  QStringList log = EdiLog("Q1AAA/5/P", {EdiRecord("Q1BBB/5/P", "JN55AB"), EdiRecord("Q1AAA", "JN45AB")});
+  log[11] = "[QSORecords;2]";
+  for (const char* line : {"CToSc=156", "CQSOP=156", "CQSOs=2;1"}) log.insert(11, line);
+  desk.WriteLines(kToRecompute + "a.edi", log);
   desk.Start();
-  PrepareLogs(desk);
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
   InsertLogs(desk);
   EXPECT_THAT(desk.TakeMessages(), Contains(HasText("ha rilevato 1 qso error")));
 
