@@ -106,16 +106,18 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
   }
 }
 
-// Step 0 lists what it leaves out of an ADIF file beside it, and the files stay there.
+// Step 0 lists what it leaves out of an ADIF file beside it, and the files stay there: a file is named whose band got
+// no log, or a log without the QSOs of the new day.
 void Intake::TellOfStationLogsForDay(Category category, const QString& oldDay, const QString& newDay) {
   const QString adifDir = contest_.Folders.AdifDir();
   const QString listEnd = QStringLiteral(" non validi.txt");
   const QString noLog = NoLogOfTheDay(category, oldDay);
+  const QString leftOut = LeftOutOfTheDay(category, newDay, oldDay);
   QStringList files;
   for (const QString& name : platform_.Disk.List(adifDir, '*' + listEnd)) {
     try {
       const QStringList lines = platform_.Disk.ReadLinesIfPresent(JoinPath(adifDir, name)).value_or(QStringList());
-      if (lines.contains(noLog)) files.append(name.chopped(listEnd.size()));
+      if (lines.contains(noLog) || lines.contains(leftOut)) files.append(name.chopped(listEnd.size()));
     } catch (const RunError& error) {
       files.append(name + ": non leggibile, errore " + QString::number(error.Number));
     }
@@ -123,7 +125,7 @@ void Intake::TellOfStationLogsForDay(Category category, const QString& oldDay, c
   if (files.isEmpty()) return;
   platform_.Operator.Tell(
       " Il passo 0 ha lasciato fuori i qso del " + LongDate(newDay) +
-      " di questi file ADIF, e il loro log di quella banda manca:\r " + files.join("\r ") +
+      " di questi file ADIF, e il loro log di quella banda manca o non li ha:\r " + files.join("\r ") +
       "\r Finito il passo 3, togli da '00 Log ADIF' gli altri file ADIF, riavvia e ripeti per questi i passi"
       " da 0 a 3.");
 }

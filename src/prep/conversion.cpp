@@ -265,6 +265,13 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
     } else {
       const QString reason =
           date.isEmpty() ? "senza data (contest " + LongDate(*day) + ')' : OfAnotherDay(date.mid(2, 6), *day);
+      const DayLeftOut dayLeftOut{category, date.mid(2, 6), *day};
+      if (!date.isEmpty() && std::none_of(conversion.DaysLeftOut.begin(), conversion.DaysLeftOut.end(),
+                                          [&](const DayLeftOut& other) {
+                                            return other.Band == category && other.Day == dayLeftOut.Day;
+                                          })) {
+        conversion.DaysLeftOut.push_back(dayLeftOut);
+      }
       leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category});
     }
   }
@@ -272,30 +279,41 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
   return kept;
 }
 
-// The QSOs of each band that may go into its log; the others are left out.
-PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std::vector<LeftOutQso>& leftOut) {
+// The QSOs of each band that may go into its log; the others are left out, if there is a list for them.
+PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std::vector<LeftOutQso>* leftOut) {
   PerCategory<std::vector<Numbered>> bands;
   qint64 ordinal = 0;
   for (const AdifQso& qso : qsos) {
     ++ordinal;
     const QString call = WritablePart(Upper(TextOf(qso.Call)));
     const auto band = BandOf(qso);
+    std::optional<LeftOutQso> left;
     if (IsBlank(TextOf(qso.Call))) {
-      leftOut.push_back({ordinal, call, "manca il call"});
+      left = {ordinal, call, "manca il call"};
     } else if (const auto* reason = std::get_if<QString>(&band)) {
-      leftOut.push_back({ordinal, call, *reason, true});
+      left = {ordinal, call, *reason, true};
     } else if (IsBlank(TextOf(qso.Mode))) {
-      leftOut.push_back({ordinal, call, "manca il modo", false, std::get<Category>(band)});
+      left = {ordinal, call, "manca il modo", false, std::get<Category>(band)};
     } else if (!IsFt8(qso) && IsWritable(TextOf(qso.Mode))) {  // a mode that is not is left to the record's rule
-      leftOut.push_back({ordinal, call, "modo " + WritablePart(ModeOf(qso)), true, std::get<Category>(band)});
+      left = {ordinal, call, "modo " + WritablePart(ModeOf(qso)), true, std::get<Category>(band)};
     } else {
       bands[std::get<Category>(band)].push_back({ordinal, &qso});
     }
+    if (left && leftOut) leftOut->push_back(*left);
   }
   return bands;
 }
 
 }  // namespace
+
+PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos) {
+  PerCategory<QMap<QString, qint64>> counts;
+  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, nullptr);
+  for (const Category category : kCategories) {
+    for (const Numbered& qso : bands[category]) ++counts[category][TextOf(qso.Qso->Date).mid(2, 6)];
+  }
+  return counts;
+}
 
 QString LeftOutQso::Line() const { return TrimRight(QString("QSO %1 ").arg(Ordinal) + Call) + ": " + Reason; }
 
@@ -305,7 +323,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
     conversion.Failure = Unconvertible::NoQsos;
     return conversion;
   }
-  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, conversion.LeftOut);
+  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, &conversion.LeftOut);
   for (const Category category : kCategories) {
     if (bands[category].empty()) continue;
     const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion);

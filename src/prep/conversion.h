@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +33,13 @@ struct EmptyContestDay {
   QString Day;  // yymmdd
 };
 
+// A day whose QSOs of a band were left out, as they were not of its contest day.
+struct DayLeftOut {
+  Category Band;
+  QString Day;         // yymmdd
+  QString ContestDay;  // yymmdd
+};
+
 // A QSO that no log holds.
 struct LeftOutQso {
   qint64 Ordinal;  // among the file's records
@@ -50,11 +58,15 @@ struct Conversion {
   std::vector<ConvertedLog> Logs;  // in the order of the bands
   std::vector<LeftOutQso> LeftOut;
   std::vector<EmptyContestDay> EmptyContestDays;
+  std::vector<DayLeftOut> DaysLeftOut;  // each once
   std::optional<Unconvertible> Failure;  // then there are no logs
 };
 
 // The contest day of a category as yymmdd; nothing if it cannot be had.
 using ContestDayOf = std::function<std::optional<QString>(Category)>;
+
+// The QSOs of each contest band that may go into its log, counted by their day (yymmdd), whatever their records hold.
+PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos);
 
 // The scored EDI logs of an ADIF file, one for each contest band that its QSOs name (BAND, or FREQ without it). QSOs
 // of no contest band, in another mode than FT8, without a call, a locator or a time, or that step 1 or 3 would refuse,
