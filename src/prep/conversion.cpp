@@ -250,11 +250,18 @@ std::variant<Category, QString> BandOf(const AdifQso& qso) {
 
 // The band's QSOs of its contest day; the others are left out. Nothing if the day is needed and cannot be had.
 std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Category category,
-                                                  const ContestDayOf& contestDay, Conversion& conversion) {
+                                                  const ContestDayOf& contestDay, const ContestDayOf& storedDay,
+                                                  Conversion& conversion) {
   std::vector<LeftOutQso>& leftOut = conversion.LeftOut;
   QSet<QString> days;
   for (const Numbered& qso : qsos) days.insert(TextOf(qso.Qso->Date).mid(2, 6));
-  if (days.size() < 2) return qsos;  // a log of one day goes on as it is, on whatever day
+  const auto isAnotherBandsDay = [&](const QString& day) {
+    return storedDay && std::any_of(kCategories.begin(), kCategories.end(), [&](Category other) {
+             return other != category && storedDay(other) == day && storedDay(category) != day;
+           });
+  };
+  // A log of one day goes on as it is, on whatever day, but for the day of another band.
+  if (days.size() < 2 && (days.isEmpty() || !isAnotherBandsDay(*days.cbegin()))) return qsos;
   const std::optional<QString> day = contestDay(category);
   if (!day) return std::nullopt;
   std::vector<Numbered> kept;
@@ -272,7 +279,7 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
                                           })) {
         conversion.DaysLeftOut.push_back(dayLeftOut);
       }
-      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category});
+      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category, true});
     }
   }
   if (kept.empty()) conversion.EmptyContestDays.push_back({category, *day});
@@ -317,7 +324,8 @@ PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos) {
 
 QString LeftOutQso::Line() const { return TrimRight(QString("QSO %1 ").arg(Ordinal) + Call) + ": " + Reason; }
 
-Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay) {
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay,
+                        const ContestDayOf& storedDay) {
   Conversion conversion;
   if (std::none_of(qsos.begin(), qsos.end(), [](const AdifQso& qso) { return qso.Call.has_value(); })) {
     conversion.Failure = Unconvertible::NoQsos;
@@ -326,7 +334,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
   const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, &conversion.LeftOut);
   for (const Category category : kCategories) {
     if (bands[category].empty()) continue;
-    const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion);
+    const auto ofDay = OfContestDay(bands[category], category, contestDay, storedDay, conversion);
     if (!ofDay) {
       conversion.Failure = Unconvertible::NoContestDay;
       break;
@@ -352,9 +360,10 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
   if (conversion.Failure) {
     conversion.Logs.clear();
   } else if (conversion.Logs.empty()) {
-    // Some QSOs of a contest day went no further than their records.
-    const bool hadContestQsos = std::any_of(conversion.LeftOut.begin(), conversion.LeftOut.end(),
-                                            [](const LeftOutQso& qso) { return qso.Band.has_value(); });
+    // Some QSOs of a contest band went no further than their records; those of another day are none of the contest.
+    const bool hadContestQsos =
+        std::any_of(conversion.LeftOut.begin(), conversion.LeftOut.end(),
+                    [](const LeftOutQso& qso) { return qso.Band.has_value() && !qso.OfAnotherDay; });
     conversion.Failure = hadContestQsos ? Unconvertible::NoValidQsos : Unconvertible::NoContestQsos;
   }
   return conversion;

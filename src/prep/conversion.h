@@ -49,6 +49,8 @@ struct LeftOutQso {
   bool ByCount = false;
   // The contest band that it names; nothing when it names none, as another entrant may then hold it on any band.
   std::optional<Category> Band;
+  // Not of the band's contest day: no QSO of the contest.
+  bool OfAnotherDay = false;
 
   // "QSO 3 Q1BBB: manca il locatore".
   QString Line() const;
@@ -71,7 +73,9 @@ PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos);
 // The scored EDI logs of an ADIF file, one for each contest band that its QSOs name (BAND, or FREQ without it). QSOs
 // of no contest band, in another mode than FT8, without a call, a locator or a time, or that step 1 or 3 would refuse,
 // are left out; a band left with no record gives no log. When one band's QSOs lie
-// on several days, only those of its contest day go in; the day is asked for then only.
-Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay);
+// on several days, only those of its contest day go in; the day is asked for then only. So too when they lie on one
+// day that is the stored contest day (`storedDay`, which asks nothing) of another band: a 70 cm QSO of the 2 m day.
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay,
+                        const ContestDayOf& storedDay = {});
 
 }  // namespace lumbo::prep

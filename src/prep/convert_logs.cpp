@@ -142,7 +142,8 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   if (!adif) return;
   // Asked once for each band, and only for a file whose QSOs of that band lie on several days.
   const auto contestDay = [&](Category category) { return contestDays(category); };
-  const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay);
+  const auto storedDay = [&](Category category) { return StoredContestDay(platform.Disk, contest, category); };
+  const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay, storedDay);
   const QString adifName = NameOf(adifPath);
   ListLeftOut(adifName, conversion.LeftOut, handOver);
   ListEmptyDays(adifName, conversion.EmptyContestDays, handOver);

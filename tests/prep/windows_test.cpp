@@ -79,7 +79,7 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   desk.WriteLines(kAdif + "d.adi", {AdifRecord("Q1DDD", "Q1BBB", "JN55", "2m", "JN4")});
   desk.WriteLines(kAdif + "e.adi", {});
   desk.WriteLines(kAdif + "f.adi", {AdifRecord("Q1FFF", "Q1BBB", "JN55", "6m")});
-  desk.WriteLines(kAdif + "g.adi", {AdifRecord("Q1GGG", "Q1BBB", "JN55", "23cm")});
+  desk.WriteLines(kAdif + "g.adi", {AdifRecord("Q1GGG", "Q1BBB", "JN55", "23cm").replace("20240306", "20240320")});
   desk.WriteLines(kAdif + "1K3  Mar 24 Q1GGG.edi", {"an entrant's own"});
   const QStringList given = desk.List(kAdif);
   StartAndRun("Converti_adif");
@@ -195,6 +195,25 @@ TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
   InsertLogs(desk);
   EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"))));
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
+}
+
+// A file whose 2 m QSOs are none of the 2 m day, and one whose only 70 cm QSO is of the 2 m day: each says that no QSO
+// of the band is of its contest day, in the list and in the name of what is set aside.
+TEST_F(Preparation, QsosOfNoContestDayAreToldAsSuch) {
+  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA").replace("20240306", "20240305"),
+                                    AdifRecord("Q1AAA", "Q1CCC").replace("20240306", "20240307")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB", "Q1CCC"), AdifRecord("Q1BBB", "Q1DDD", "JN55", "70cm")});
+  StartAndRun("Converti_adif");
+  EXPECT_EQ(Counts(), "2 1 1 0");
+  EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1BBB.edi"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("a.adi: 2 qso non convertiti", "   1 qso: del 2024-03-05 (contest 2024-03-06)",
+                          "   1 qso: del 2024-03-07 (contest 2024-03-06)", "a.adi: manca il log 144",
+                          "   nessun qso del contest, 2024-03-06", "   giorno sbagliato? vedi la guida",
+                          "00_a.adi - nessun qso del contest.adi", "b.adi: 1 qso non convertito",
+                          "   1 qso: del 2024-03-06 (contest 2024-03-13)", "b.adi: manca il log 432",
+                          "   nessun qso del contest, 2024-03-13", "   giorno sbagliato? vedi la guida"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_a.adi - nessun qso del contest.adi"));
 }
 
 TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
