@@ -44,8 +44,10 @@ QStringList InStandardOrder(QStringList header) {
   QStringList ordered;
   const auto firstLine =
       std::find_if(header.begin(), header.end(), [](const QString& line) { return line.startsWith(u"[REG1TEST"); });
-  // A contest logger ends it in a blank, which step 2 would take for another first line.
-  ordered.append(TrimRight(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin())));
+  // A contest logger ends it in a blank, which step 2 would take for another first line; what follows a tab the log
+  // reader does not read.
+  ordered.append(
+      TrimRight(edi::AsRead(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin())).toString()));
   for (int number = edi::LineNumber(edi::kFirstKey); number <= edi::LineNumber(edi::kLastKey); ++number) {
     const auto key = static_cast<Key>(number);
     const auto line = std::find_if(header.begin(), header.end(), [&](const QString& line) {

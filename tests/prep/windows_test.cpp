@@ -397,6 +397,16 @@ TEST_F(Preparation, OfAStationsTwoLogsOfTheDayTheFullerGoesOn) {
   EXPECT_THAT(desk.ReadLines(kReview + "00_Q1AAA 1.edi Call doppio 1"), Not(Contains(qsos[2])));
 }
 
+// Step 2 takes for a first line what step 3 takes for one.
+TEST_F(Preparation, RenamingReadsTheFirstLineAsTheLogReaderDoes) {
+  desk.WriteLines(kRecomputed + "a.edi", WithLine(EdiLog("Q1AAA"), 1, "[REG1TEST;1]\tWinContest"));
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 1, "[REG1TEST;2]"));
+  StartAndRun("Rinomina_ita");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("b.edi - prima riga non corretta.txt"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi"));
+}
+
 TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays) {
   // As real loggers and mail programs leave them.
   desk.WriteLines(kRecomputed + "a.edi", QStringList{"# From: q1aaa@example.org", "#", "#"} + EdiLog("Q1AAA"));

@@ -92,11 +92,13 @@ void PutMonth(Desk& desk) {
   // Last month's log beside this month's, named so that it comes first.
   desk.WriteLines(kToRecompute + "Q1BBB nov.edi",
                   EdiLog("Q1BBB", "JN55MM", "261104", {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM"}, 156));
-  desk.WriteLines(kToRecompute + "Q1BBB.edi",
-                  EdiLog("Q1BBB", "JN55MM", "261202",
-                         {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM", "1820;Q1CCC;FT8;-10;002;-12;002;;JN44MM",
-                          "1840;Q1DDD;FT8;-10;003;-12;003;;JN35MM"},
-                         661));
+  // A tab after the first line, which the log reader does not read.
+  QStringList ofB = EdiLog("Q1BBB", "JN55MM", "261202",
+                           {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM", "1820;Q1CCC;FT8;-10;002;-12;002;;JN44MM",
+                            "1840;Q1DDD;FT8;-10;003;-12;003;;JN35MM"},
+                           661);
+  ofB.first() = "[REG1TEST;1]\t";
+  desk.WriteLines(kToRecompute + "Q1BBB.edi", ofB);
   // A contest logger's preamble, and a blank after the first line.
   QStringList winContest =
       EdiLog("Q1CCC", "JN44MM", "261202",

@@ -116,7 +116,7 @@ std::optional<Verdict> CheckFileName(const QString& logFileName) {
 }
 
 std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileName, const QString& contestDay) {
-  if (!text.Lines.isEmpty() && text.Lines.first() != edi::kFirstLine) {
+  if (!text.Lines.isEmpty() && !edi::IsFirstLine(text.Lines.first())) {
     return RefuseHeader({messages::BadFirstLine(logFileName, text.Lines.first())});
   }
   if (!text.RecordsLine) return std::nullopt;
