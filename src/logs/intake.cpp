@@ -51,18 +51,25 @@ Reading Intake::Read(const QString& path) {
       return log;
     }
     const QStringList lines = edi::DecodeLog(platform_.Disk.ReadBytes(path));
+    QMap<QString, QString> otherDays;
+    for (const Category other : kCategories) {
+      const auto otherDay = other == category ? std::nullopt : StoredContestDay(platform_.Disk, contest_, other);
+      if (otherDay && otherDay != day) otherDays.insert(*otherDay, WhoseDay(contest_, other));
+    }
     const auto readOn = [&](const QString& contestDay) {
       return ReadLog(path, lines,
                      {.ContestDay = contestDay,
+                      .OtherContestDays = otherDays,
                       .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
                       .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
     };
     log = readOn(*day);
     // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes. Once
-    // logs went in with the stored day, that day is the band's, and another one would mix two contests.
+    // logs went in with the stored day, that day is the band's, and another one would mix two contests. The day of
+    // another band is no sign of a mistyped day, but of a log of that band.
     if (log.Judgement.Reason == Refusal::QsoDate && QsosInCategory(category).value_or(0) == 0) {
       const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
-      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
+      if (other && !otherDays.contains(*other) && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
         ReturnRefusedForDay(category, *day, *other);
         TellOfStationLogsForDay(category, *day, *other);
         log = readOn(*other);

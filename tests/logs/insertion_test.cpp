@@ -526,6 +526,23 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
                           "3EU_Q4AAA.edi -_- bad_data_qso.edi"));
 }
 
+// A 70 cm log whose header declares 144 MHz: its day is the 70 cm day, which the refusal says, and which is not offered
+// as the 2 m day.
+TEST_F(Insertion, ALogOfAnotherBandsDayIsToldAsSuch) {
+  desk.WriteLines("Velbo_FT8/2EU/2EU data contest.dat", {"2EU 261202"});
+  desk.WriteLines("Velbo_FT8/3EU/3EU data contest.dat", {"3EU 261209"});
+  Put("2EU_Q1AAA.edi", PreparedLog("Q1AAA").Of("2EU", "144", "261209").Qso("Q9ZZZ", "JN55MM"));
+  desk.Start("DICEMBRE 2026");
+  desk.Operator.StandingAnswer = Answer::Yes;
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("La data del contest è :  2026-12-02"),
+                                HasText("Il 2026-12-09 è il giorno del contest 3EU (432 MHz) di DICEMBRE 2026:\r     "
+                                        "il log è forse di quella banda, controlla PBand."))));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("2EU_Q1AAA.edi -_- bad_data_qso.edi"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU data contest.dat"), ElementsAre("2EU 261202"));
+}
+
 TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {
   const PreparedLog wrong = LogOf("Q1AAA").With(Key::PSect, "2IT").With(Key::PBand, "145 MHz");
   Put("2EU_Q1AAA.edi", wrong);
