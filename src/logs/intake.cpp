@@ -69,7 +69,8 @@ Reading Intake::Read(const QString& path) {
     // another band is no sign of a mistyped day, but of a log of that band.
     if (log.Judgement.Reason == Refusal::QsoDate && QsosInCategory(category).value_or(0) == 0) {
       const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
-      if (other && !otherDays.contains(*other) && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
+      if (other && !otherDays.contains(*other) &&
+          TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
         ReturnRefusedForDay(category, *day, *other);
         TellOfStationLogsForDay(category, *day, *other);
         log = readOn(*other);

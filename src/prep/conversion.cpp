@@ -273,10 +273,10 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
       const QString reason =
           date.isEmpty() ? "senza data (contest " + LongDate(*day) + ')' : OfAnotherDay(date.mid(2, 6), *day);
       const DayLeftOut dayLeftOut{category, date.mid(2, 6), *day};
-      if (!date.isEmpty() && std::none_of(conversion.DaysLeftOut.begin(), conversion.DaysLeftOut.end(),
-                                          [&](const DayLeftOut& other) {
-                                            return other.Band == category && other.Day == dayLeftOut.Day;
-                                          })) {
+      if (!date.isEmpty() &&
+          std::none_of(conversion.DaysLeftOut.begin(), conversion.DaysLeftOut.end(), [&](const DayLeftOut& other) {
+            return other.Band == category && other.Day == dayLeftOut.Day;
+          })) {
         conversion.DaysLeftOut.push_back(dayLeftOut);
       }
       leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category, true});

@@ -60,7 +60,7 @@ struct Conversion {
   std::vector<ConvertedLog> Logs;  // in the order of the bands
   std::vector<LeftOutQso> LeftOut;
   std::vector<EmptyContestDay> EmptyContestDays;
-  std::vector<DayLeftOut> DaysLeftOut;  // each once
+  std::vector<DayLeftOut> DaysLeftOut;   // each once
   std::optional<Unconvertible> Failure;  // then there are no logs
 };
 

@@ -122,9 +122,9 @@ class ContestDays {
     const auto busier = BusierDay(counts_[category], *day, contest_, category);
     if (!busier) return day;
     const QString band = Info(category).Band;
-    const QString why = " Nei file ADIF il " + LongDate(*day) + " ha " + QString::number(counts_[category].value(*day)) +
-                        " qso di " + band + ", il " + LongDate(*busier) + " ne ha " +
-                        QString::number(counts_[category].value(*busier)) + '.';
+    const QString why = " Nei file ADIF il " + LongDate(*day) + " ha " +
+                        QString::number(counts_[category].value(*day)) + " qso di " + band + ", il " +
+                        LongDate(*busier) + " ne ha " + QString::number(counts_[category].value(*busier)) + '.';
     // Cancel keeps the day that was written.
     return AskContestDay(platform_, contest_, category, why, *busier).value_or(*day);
   }

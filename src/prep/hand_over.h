@@ -80,7 +80,7 @@ class HandOver {
   const QString monthDigits_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
-  QSet<QString> placed_;  // the paths that the run has written, case-folded
+  QSet<QString> placed_;           // the paths that the run has written, case-folded
   QHash<QString, QString> names_;  // how the log that took each name is told as the one that goes on
   std::vector<Log> accepted_;
   HandOverReport report_;

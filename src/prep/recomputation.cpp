@@ -62,9 +62,7 @@ QStringList InStandardOrder(QStringList header) {
 class Rewriter {
  public:
   Rewriter(const QStringList& lines, const QString& fileName)
-      : lines_(lines),
-        fileName_(fileName),
-        ownCall_(OwnCallOf(lines).value_or(QString())) {}
+      : lines_(lines), fileName_(fileName), ownCall_(OwnCallOf(lines).value_or(QString())) {}
 
   Recomputation Run() {
     QString endLine = edi::kEndMark + VersionCode.right(3);

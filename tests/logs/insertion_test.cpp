@@ -456,18 +456,19 @@ TEST_F(Insertion, AMendedDayNamesOnlyTheStationLogsThatLackTheBandsQsosOfTheDay)
   Put("3EU_Q1AAA.edi", PreparedLog("Q1AAA").Of("3EU", "432", "261209").Qso("Q9ZZZ", "JN55MM"));
   desk.WriteLines("00 Log ADIF/a.adi non validi.txt",
                   {"QSO 1 Q1AAA: del 2026-12-09 (contest 2026-12-02)", NoLogOfTheDay(Category::Eu3, "261202")});
-  desk.WriteLines("00 Log ADIF/b.adi non validi.txt",
-                  {"QSO 4 Q1AAA: del 2026-12-09 (contest 2026-12-02)",
-                   LeftOutOfTheDay(Category::Eu2, "261209", "261202")});
+  desk.WriteLines("00 Log ADIF/b.adi non validi.txt", {"QSO 4 Q1AAA: del 2026-12-09 (contest 2026-12-02)",
+                                                       LeftOutOfTheDay(Category::Eu2, "261209", "261202")});
   desk.WriteLines("00 Log ADIF/c.adi non validi.txt", {NoLogOfTheDay(Category::Eu2, "261202")});
   desk.WriteLines("00 Log ADIF/d.adi non validi.txt", {LeftOutOfTheDay(Category::Eu3, "261209", "261202")});
   desk.Start("DICEMBRE 2026");
   desk.Operator.Inputs = {"261202"};
   desk.Operator.Answers = {Answer::Yes};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(HasText("3EU (432 MHz) di DICEMBRE 2026"), HasText("sono tutti del 2026-12-09"),
-                          HasText("di questi file ADIF, e il loro log di quella banda manca o non li ha:\r a.adi\r d.adi\r Finito")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(
+          HasText("3EU (432 MHz) di DICEMBRE 2026"), HasText("sono tutti del 2026-12-09"),
+          HasText("di questi file ADIF, e il loro log di quella banda manca o non li ha:\r a.adi\r d.adi\r Finito")));
 }
 
 TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {

@@ -87,12 +87,12 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
-                                              "00_b.adi 144 Call doppio 1", "   prosegue 144_Q1AAA.edi (a.ADI 144)",
-                                              "   qso: 1 questo, 1 quello che prosegue",
-                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
-                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_b.adi 144 Call doppio 1",
+                  "   prosegue 144_Q1AAA.edi (a.ADI 144)", "   qso: 1 questo, 1 quello che prosegue",
+                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
+                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
@@ -355,12 +355,13 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   // A station's logs of two bands that the contest lacks are no repeats of each other. A first line that ends in a
   // blank is refused by its file's name, as step 3 would refuse it.
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "   qso: 1 questo, 1 quello che prosegue", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
-                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
-                          "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi", "i.edi: PSect=CHECKLOG",
-                          "   forse è un log di controllo: ora PSect=2EU", "j.edi - prima riga non corretta.txt",
-                          "00_c.edi Call doppio 2"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "   qso: 1 questo, 1 quello che prosegue", "d.edi",
+                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi",
+                  "i.edi: PSect=CHECKLOG", "   forse è un log di controllo: ora PSect=2EU",
+                  "j.edi - prima riga non corretta.txt", "00_c.edi Call doppio 2"));
   // Only a file's name may be longer than the list; a note is not.
   EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");
@@ -383,14 +384,15 @@ TEST_F(Preparation, OfAStationsTwoLogsOfTheDayTheFullerGoesOn) {
   desk.WriteLines(kRecomputed + "Q1AAA 2.edi", EdiLog("Q1AAA", qsos));
   // Not every QSO of the first: the first goes on.
   desk.WriteLines(kRecomputed + "Q1EEE 1.edi", EdiLog("Q1EEE", qsos.mid(0, 2)));
-  desk.WriteLines(kRecomputed + "Q1EEE 2.edi", EdiLog("Q1EEE", qsos.mid(1, 2) + QStringList{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1801;")}));
+  desk.WriteLines(
+      kRecomputed + "Q1EEE 2.edi",
+      EdiLog("Q1EEE", qsos.mid(1, 2) + QStringList{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1801;")}));
   StartAndRun("Rinomina_ita");
   desk.Screenshot("FT8_05_rinomin_ITA", "renaming_fuller_log");
   EXPECT_EQ(Counts(), "4 2 0 2");
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_Q1AAA 1.edi Call doppio 1", "   prosegue Q1AAA 2.edi, più completo",
-                          "   qso: 2 questo, 3 quello che prosegue", "00_Q1EEE 2.edi Call doppio 2",
-                          "   prosegue Q1EEE 1.edi", "   qso: 3 questo, 2 quello che prosegue"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1AAA 1.edi Call doppio 1", "   prosegue Q1AAA 2.edi, più completo",
+                                              "   qso: 2 questo, 3 quello che prosegue", "00_Q1EEE 2.edi Call doppio 2",
+                                              "   prosegue Q1EEE 1.edi", "   qso: 3 questo, 2 quello che prosegue"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   desk.Click("torna_menu");
   EXPECT_THAT(desk.ReadLines(kInbox + "2EU_Q1AAA.edi"), testing::IsSupersetOf(qsos));

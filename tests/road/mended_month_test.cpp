@@ -157,7 +157,7 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "mended_month_step2");
   EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1BBB nov.edi Call doppio 1", "   prosegue Q1BBB.edi, del mese",
-                                               "   qso: 1 questo, 3 quello che prosegue"));
+                                              "   qso: 1 questo, 3 quello che prosegue"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
@@ -169,12 +169,14 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   desk.Operator.Answers = {Answer::Yes};
   desk.Operator.Inputs = {"261202"};
   InsertLogs(desk);
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
-                          " Il passo 0 ha lasciato fuori i qso del 2026-12-02 di questi file ADIF, e il loro log di "
-                          "quella banda manca o non li ha:\r Q1AAA wsjtx_log.adi\r Finito il passo 3, togli da '00 Log ADIF' gli "
-                          "altri file ADIF, riavvia e ripeti per questi i passi da 0 a 3.",
-                          HasText("per la categoria 3EU (432 MHz) di DICEMBRE 2026")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(
+          HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
+          " Il passo 0 ha lasciato fuori i qso del 2026-12-02 di questi file ADIF, e il loro log di "
+          "quella banda manca o non li ha:\r Q1AAA wsjtx_log.adi\r Finito il passo 3, togli da '00 Log ADIF' gli "
+          "altri file ADIF, riavvia e ripeti per questi i passi da 0 a 3.",
+          HasText("per la categoria 3EU (432 MHz) di DICEMBRE 2026")));
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
 
@@ -208,8 +210,8 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   EXPECT_THAT(Ranking(desk, Category::Eu3), ElementsAre("Q1AAA 1 1 156 1"));
 }
 
-// A whole station log with two 2 m QSOs of the contest day and one of the next day, and another station's 2 m log of the
-// contest day; the day is mistyped as the next one. The manager answers step 0's second question truly, and both
+// A whole station log with two 2 m QSOs of the contest day and one of the next day, and another station's 2 m log of
+// the contest day; the day is mistyped as the next one. The manager answers step 0's second question truly, and both
 // stations are ranked on their contest QSOs, whichever log step 3 reads first.
 struct Readings {
   QString Station;
@@ -233,10 +235,10 @@ TEST_P(MistypedDay, IsPutRightAtStepZero) {
   desk.WriteLines(kAdif + station + " wsjtx_log.adi",
                   {"WSJT-X ADIF Export<eoh>", record(other, "JN55", "20261202", "180000"),
                    record("Q1DDD", "JN35", "20261202", "181000"), record("Q1EEE", "JN44", "20261203", "190000")});
-  desk.WriteLines(kToRecompute + other + ".edi",
-                  EdiLog(other, "JN55MM", "261202",
-                         {"1800;" + station + ";FT8;-10;001;-12;001;;JN45MM", "1820;Q1DDD;FT8;-10;002;-12;002;;JN35MM"},
-                         468));
+  desk.WriteLines(
+      kToRecompute + other + ".edi",
+      EdiLog(other, "JN55MM", "261202",
+             {"1800;" + station + ";FT8;-10;001;-12;001;;JN45MM", "1820;Q1DDD;FT8;-10;002;-12;002;;JN35MM"}, 468));
   desk.Start(kMonth);
 
   desk.Operator.Inputs = {"261203", "261202"};
@@ -261,10 +263,10 @@ TEST_P(MistypedDay, IsPutRightAtStepZero) {
 // the wrong day is named when step 3 puts the day right, and converted again.
 TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
   Desk desk;
-  desk.WriteLines(kAdif + "Q1CCC wsjtx_log.adi",
-                  {"WSJT-X ADIF Export<eoh>",
-                   WsjtRecord("Q1BBB", "JN55", "20261202", "180000", "2m").replace("Q1AAA", "Q1CCC"),
-                   WsjtRecord("Q1EEE", "JN44", "20261203", "190000", "2m").replace("Q1AAA", "Q1CCC")});
+  desk.WriteLines(
+      kAdif + "Q1CCC wsjtx_log.adi",
+      {"WSJT-X ADIF Export<eoh>", WsjtRecord("Q1BBB", "JN55", "20261202", "180000", "2m").replace("Q1AAA", "Q1CCC"),
+       WsjtRecord("Q1EEE", "JN44", "20261203", "190000", "2m").replace("Q1AAA", "Q1CCC")});
   desk.WriteLines(kToRecompute + "Q1BBB.edi",
                   EdiLog("Q1BBB", "JN55MM", "261202", {"1800;Q1CCC;FT8;-10;001;-12;001;;JN45MM"}, 156));
   desk.Start(kMonth);
@@ -286,8 +288,7 @@ TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
   EXPECT_THAT(Ranking(desk, Category::Eu2), ElementsAre("Q1BBB 1 1 156 ", "Q1CCC 1 1 156 "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, MistypedDay,
-                         testing::Values(Readings{"Q1AAA", "Q1BBB"}, Readings{"Q1CCC", "Q1BBB"}),
+INSTANTIATE_TEST_SUITE_P(Readings, MistypedDay, testing::Values(Readings{"Q1AAA", "Q1BBB"}, Readings{"Q1CCC", "Q1BBB"}),
                          [](const testing::TestParamInfo<Readings>& info) {
                            return info.param.Station < info.param.Other ? "StationLogFirst" : "StationLogSecond";
                          });

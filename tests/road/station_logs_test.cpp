@@ -142,7 +142,7 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "station_logs_step2");
   EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi",
-                                               "   qso: 1 questo, 2 quello che prosegue"));
+                                              "   qso: 1 questo, 2 quello che prosegue"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
 
@@ -197,9 +197,9 @@ TEST(StationLogs, ARecordThatALaterStepWouldMistakeCostsOnlyItself) {
   desk.Start("MARZO 2024");
   desk.Click("Converti_adif");
   desk.Click("rinomina");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("Q1AAA wsjtx_log.adi: 2 qso non convertiti",
-                                              "   QSO 2 Q1AAA/P: è il call della stazione",
-                                              "   QSO 4 ERROR: qso annullato"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("Q1AAA wsjtx_log.adi: 2 qso non convertiti", "   QSO 2 Q1AAA/P: è il call della stazione",
+                          "   QSO 4 ERROR: qso annullato"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   desk.Click("torna_menu");
   for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
