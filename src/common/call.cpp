@@ -49,4 +49,12 @@ QString BaseCall(QStringView call) {
   return WithoutKnownAffix(plain).value_or(MainPartOfCall(plain));
 }
 
+bool IsOwnStation(QStringView worked, QStringView own) {
+  const auto base = [](QStringView call) { return BaseCall(Upper(call.toString()).remove(u' ')); };
+  const QString ownBase = base(own);
+  return !ownBase.isEmpty() && base(worked) == ownBase;
+}
+
+QString ComparedCall(QStringView written) { return Trim(written.left(kLongestCall)); }
+
 }  // namespace lumbo

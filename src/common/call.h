@@ -29,4 +29,11 @@ bool HasKnownAffix(QStringView call);
 // stays. Empty if there is none.
 QString BaseCall(QStringView call);
 
+// Whether a worked call is the log's own station, as step 1 tells it: by their base calls, without regard to blanks
+// or letter case, so that a QSO of Q1AAA with Q1AAA/P is one.
+bool IsOwnStation(QStringView worked, QStringView own);
+
+// A worked call as the log reader compares it with the others of its log: its column, without blanks at either end.
+QString ComparedCall(QStringView written);
+
 }  // namespace lumbo

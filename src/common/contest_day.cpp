@@ -16,6 +16,17 @@ std::optional<QString> DayAtEndOf(const QString& text) {
   return isDate ? std::optional(day) : std::nullopt;
 }
 
+// A day of another month or category would refuse every log of the band.
+bool ShowsFault(Platform& platform, const Contest& contest, Category category, const QString& answer) {
+  const auto fault = FaultOfDayAnswer(answer, contest, category);
+  if (fault) {
+    platform.Operator.Show({.Text = fault.value() + ".\r Scrivi il giorno del contest " + WhoseDay(contest, category),
+                            .Title = "DATA CONTEST",
+                            .Sign = Icon::Exclamation});
+  }
+  return fault.has_value();
+}
+
 }  // namespace
 
 QString MonthDigits(const Contest& contest) {
@@ -60,6 +71,15 @@ QString NoLogOfTheDay(Category band, const QString& contestDay) {
   return "manca il log " + Info(band).Band + ": nessun qso del contest, " + LongDate(contestDay);
 }
 
+QString LeftOutOfTheDay(Category band, const QString& day, const QString& contestDay) {
+  return "log " + Info(band).Band + ": fuori i qso " + OfAnotherDay(day, contestDay);
+}
+
+std::optional<QString> StoredContestDay(Files& files, const Contest& contest, Category category) {
+  const auto lines = files.ReadLinesIfPresent(contest.Folders.ContestDateFile(category));
+  return lines && !lines->isEmpty() ? DayAtEndOf(lines->last()) : std::nullopt;
+}
+
 std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Category category) {
   const QString code = Info(category).Code;
   const QString calendar = leggi_date_FT8(category, contest.ContestMonth);
@@ -79,15 +99,28 @@ std::optional<QString> ContestDay(Platform& platform, const Contest& contest, Ca
                                            proposal.isEmpty() ? calendar.right(6) : proposal)));
     if (answer.isEmpty()) return std::nullopt;
 
-    // A day of another month or category would refuse every log of the band.
-    if (const auto fault = FaultOfDayAnswer(answer, contest, category)) {
-      platform.Operator.Show({.Text = fault.value() + ".\r Scrivi il giorno del contest " + WhoseDay(contest, category),
-                              .Title = "DATA CONTEST",
-                              .Sign = Icon::Exclamation});
+    if (ShowsFault(platform, contest, category, answer)) {
       proposal = answer;
       continue;
     }
     platform.Disk.WriteLines(contest.Folders.ContestDateFile(category), {code + ' ' + answer.right(6)});
+  }
+}
+
+std::optional<QString> AskContestDay(Platform& platform, const Contest& contest, Category category, const QString& why,
+                                     QString proposal) {
+  for (;;) {
+    const QString answer = Upper(Trim(platform.Operator.Input(
+        why + "\r Scrivi la data del contest ( AAMMGG )\r per la categoria " + WhoseDay(contest, category),
+        "DATA CONTEST", proposal)));
+    if (answer.isEmpty()) return std::nullopt;
+    if (ShowsFault(platform, contest, category, answer)) {
+      proposal = answer;
+      continue;
+    }
+    const QString day = answer.right(6);
+    platform.Disk.WriteLines(contest.Folders.ContestDateFile(category), {Info(category).Code + ' ' + day});
+    return day;
   }
 }
 

@@ -36,6 +36,13 @@ bool AssignsKey(QStringView line, Key key) {
   return line.contains(u'=') && line.contains(HeaderLine(key), Qt::CaseInsensitive);
 }
 
+QStringView AsRead(QStringView line) {
+  const qsizetype tab = line.indexOf(u'\t');
+  return tab < 0 ? line : line.first(tab);
+}
+
+bool IsCancelled(QStringView record) { return Upper(record.toString()).contains(kErrorWord); }
+
 QStringView FieldOf(QStringView record, RecordField field) {
   for (qsizetype skipped = 0; skipped < field; ++skipped) {
     const qsizetype separator = record.indexOf(kSeparator);

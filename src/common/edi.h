@@ -24,6 +24,11 @@ inline const QString kRecordsWord = QStringLiteral("QSORecords");
 // The last line of a prepared log begins with this.
 inline const QString kEndMark = QStringLiteral("[END; converter adi to edi by qx9vno]");
 
+// A line as the log reader reads it: a tab ends it.
+QStringView AsRead(QStringView line);
+// Whether the log reader takes the line for the first line of a log.
+inline bool IsFirstLine(QStringView line) { return AsRead(line) == kFirstLine; }
+
 // Counted from 1.
 constexpr int LineNumber(Key key) { return static_cast<int>(key); }
 // "PCall".
@@ -58,6 +63,9 @@ enum RecordField : qsizetype {
 inline constexpr QChar kSeparator = u';';
 // Stands in place of the call of a QSO that does not count.
 inline const QString kErrorWord = QStringLiteral("ERROR");
+
+// Whether the log reader takes the record for a cancelled QSO: it holds the word anywhere, in any letter case.
+bool IsCancelled(QStringView record);
 
 // One field as it stands; empty where the record has too few. The view lives as long as the record.
 QStringView FieldOf(QStringView record, RecordField field);

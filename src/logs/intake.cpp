@@ -51,18 +51,26 @@ Reading Intake::Read(const QString& path) {
       return log;
     }
     const QStringList lines = edi::DecodeLog(platform_.Disk.ReadBytes(path));
+    QMap<QString, QString> otherDays;
+    for (const Category other : kCategories) {
+      const auto otherDay = other == category ? std::nullopt : StoredContestDay(platform_.Disk, contest_, other);
+      if (otherDay && otherDay != day) otherDays.insert(*otherDay, WhoseDay(contest_, other));
+    }
     const auto readOn = [&](const QString& contestDay) {
       return ReadLog(path, lines,
                      {.ContestDay = contestDay,
+                      .OtherContestDays = otherDays,
                       .ForeignLogsEnabled = contest_.ForeignLogsEnabled,
                       .IsInserted = [this](const Station& owner) { return library_.Holds(owner.Band, owner.Call); }});
     };
     log = readOn(*day);
     // A mistyped day would refuse every log of the band, so the log's own day is offered before this one goes. Once
-    // logs went in with the stored day, that day is the band's, and another one would mix two contests.
+    // logs went in with the stored day, that day is the band's, and another one would mix two contests. The day of
+    // another band is no sign of a mistyped day, but of a log of that band.
     if (log.Judgement.Reason == Refusal::QsoDate && QsosInCategory(category).value_or(0) == 0) {
       const auto other = OtherDayOfQsos(log.Text, *day, contest_, category);
-      if (other && TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
+      if (other && !otherDays.contains(*other) &&
+          TakeOtherDay(platform_, contest_, category, log.LogFileName, *day, *other)) {
         ReturnRefusedForDay(category, *day, *other);
         TellOfStationLogsForDay(category, *day, *other);
         log = readOn(*other);
@@ -106,16 +114,18 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
   }
 }
 
-// Step 0 lists what it leaves out of an ADIF file beside it, and the files stay there.
+// Step 0 lists what it leaves out of an ADIF file beside it, and the files stay there: a file is named whose band got
+// no log, or a log without the QSOs of the new day.
 void Intake::TellOfStationLogsForDay(Category category, const QString& oldDay, const QString& newDay) {
   const QString adifDir = contest_.Folders.AdifDir();
   const QString listEnd = QStringLiteral(" non validi.txt");
   const QString noLog = NoLogOfTheDay(category, oldDay);
+  const QString leftOut = LeftOutOfTheDay(category, newDay, oldDay);
   QStringList files;
   for (const QString& name : platform_.Disk.List(adifDir, '*' + listEnd)) {
     try {
       const QStringList lines = platform_.Disk.ReadLinesIfPresent(JoinPath(adifDir, name)).value_or(QStringList());
-      if (lines.contains(noLog)) files.append(name.chopped(listEnd.size()));
+      if (lines.contains(noLog) || lines.contains(leftOut)) files.append(name.chopped(listEnd.size()));
     } catch (const RunError& error) {
       files.append(name + ": non leggibile, errore " + QString::number(error.Number));
     }
@@ -123,7 +133,7 @@ void Intake::TellOfStationLogsForDay(Category category, const QString& oldDay, c
   if (files.isEmpty()) return;
   platform_.Operator.Tell(
       " Il passo 0 ha lasciato fuori i qso del " + LongDate(newDay) +
-      " di questi file ADIF, e il loro log di quella banda manca:\r " + files.join("\r ") +
+      " di questi file ADIF, e il loro log di quella banda manca o non li ha:\r " + files.join("\r ") +
       "\r Finito il passo 3, togli da '00 Log ADIF' gli altri file ADIF, riavvia e ripeti per questi i passi"
       " da 0 a 3.");
 }

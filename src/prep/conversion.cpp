@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "common/call.h"
 #include "common/category.h"
 #include "common/contest_day.h"
 #include "common/edi.h"
@@ -120,12 +121,16 @@ struct Omission {
 
 // Why a QSO of the log gets no record; nothing if it gets one. A record that step 1 or step 3 would refuse would
 // refuse the whole log there, so it is left out here.
-std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, qsizetype ownLocatorSize) {
+std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields, const QString& ownCall,
+                                   qsizetype ownLocatorSize) {
   const QString& locator = fields[edi::kLocator];
   if (!qso.Locator || locator.isEmpty() || IsFt8Message(*qso.Locator)) return Omission{"manca il locatore"};
   if (!std::all_of(fields.cbegin(), fields.cend(), IsWritable)) {
     return Omission{"carattere ';' o di controllo"};
   }
+  // Step 1 would make it a cancelled QSO, which the log's declared count does not know of.
+  if (IsOwnStation(fields[edi::kCall], ownCall)) return Omission{"è il call della stazione"};
+  if (edi::IsCancelled(fields.join(edi::kSeparator))) return Omission{"qso annullato"};
   if (IsBlank(TextOf(qso.Time))) return Omission{"manca l'ora"};
   if (FaultOfQsoTime(fields[edi::kTime])) return Omission{"ora " + WritablePart(Trim(TextOf(qso.Time))) + " errata"};
   const QString logged = WritablePart(TextOf(qso.Locator));
@@ -137,7 +142,7 @@ std::optional<Omission> OmissionOf(const AdifQso& qso, const QStringList& fields
   return std::nullopt;
 }
 
-Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Category category,
+Scoring Score(const std::vector<Numbered>& qsos, const QString& ownCall, const QString& ownLocator, Category category,
               std::vector<LeftOutQso>& leftOut) {
   Scoring scoring;
   // Only of written records: a QSO that the log does not show must not make a later one a repeat.
@@ -148,7 +153,7 @@ Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Cate
     const QString locator = fields[edi::kLocator];
     if (!locator.isEmpty() && !IsFt8Message(TextOf(qso->Locator))) scoring.Squares.insert(SquareOf(locator));
 
-    const auto omission = OmissionOf(*qso, fields, ownLocator.size());
+    const auto omission = OmissionOf(*qso, fields, ownCall, ownLocator.size());
     if (omission) {
       leftOut.push_back({.Ordinal = ordinal, .Call = WritablePart(call), .Reason = omission->Reason, .Band = category});
       if (!omission->Scored) continue;
@@ -159,8 +164,9 @@ Scoring Score(const std::vector<Numbered>& qsos, const QString& ownLocator, Cate
     scoring.LastScored = ordinal;
     if (omission) continue;
 
-    const bool repeated = calls.contains(call);
-    calls.insert(call);
+    // As step 3 tells a repeat: "Q1BBB " is Q1BBB again.
+    const bool repeated = calls.contains(ComparedCall(call));
+    calls.insert(ComparedCall(call));
     fields[edi::kPoints] = QString::number(repeated ? 0 : points);
     fields[edi::kRepeatMark] = repeated ? "D" : "";
     scoring.Records.append(fields.join(edi::kSeparator));
@@ -244,11 +250,18 @@ std::variant<Category, QString> BandOf(const AdifQso& qso) {
 
 // The band's QSOs of its contest day; the others are left out. Nothing if the day is needed and cannot be had.
 std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Category category,
-                                                  const ContestDayOf& contestDay, Conversion& conversion) {
+                                                  const ContestDayOf& contestDay, const ContestDayOf& storedDay,
+                                                  Conversion& conversion) {
   std::vector<LeftOutQso>& leftOut = conversion.LeftOut;
   QSet<QString> days;
   for (const Numbered& qso : qsos) days.insert(TextOf(qso.Qso->Date).mid(2, 6));
-  if (days.size() < 2) return qsos;  // a log of one day goes on as it is, on whatever day
+  const auto isAnotherBandsDay = [&](const QString& day) {
+    return storedDay && std::any_of(kCategories.begin(), kCategories.end(), [&](Category other) {
+             return other != category && storedDay(other) == day && storedDay(category) != day;
+           });
+  };
+  // A log of one day goes on as it is, on whatever day, but for the day of another band.
+  if (days.size() < 2 && (days.isEmpty() || !isAnotherBandsDay(*days.cbegin()))) return qsos;
   const std::optional<QString> day = contestDay(category);
   if (!day) return std::nullopt;
   std::vector<Numbered> kept;
@@ -259,50 +272,69 @@ std::optional<std::vector<Numbered>> OfContestDay(std::vector<Numbered> qsos, Ca
     } else {
       const QString reason =
           date.isEmpty() ? "senza data (contest " + LongDate(*day) + ')' : OfAnotherDay(date.mid(2, 6), *day);
-      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category});
+      const DayLeftOut dayLeftOut{category, date.mid(2, 6), *day};
+      if (!date.isEmpty() &&
+          std::none_of(conversion.DaysLeftOut.begin(), conversion.DaysLeftOut.end(), [&](const DayLeftOut& other) {
+            return other.Band == category && other.Day == dayLeftOut.Day;
+          })) {
+        conversion.DaysLeftOut.push_back(dayLeftOut);
+      }
+      leftOut.push_back({qso.Ordinal, WritablePart(Upper(TextOf(qso.Qso->Call))), reason, true, category, true});
     }
   }
   if (kept.empty()) conversion.EmptyContestDays.push_back({category, *day});
   return kept;
 }
 
-// The QSOs of each band that may go into its log; the others are left out.
-PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std::vector<LeftOutQso>& leftOut) {
+// The QSOs of each band that may go into its log; the others are left out, if there is a list for them.
+PerCategory<std::vector<Numbered>> ByBand(const std::vector<AdifQso>& qsos, std::vector<LeftOutQso>* leftOut) {
   PerCategory<std::vector<Numbered>> bands;
   qint64 ordinal = 0;
   for (const AdifQso& qso : qsos) {
     ++ordinal;
     const QString call = WritablePart(Upper(TextOf(qso.Call)));
     const auto band = BandOf(qso);
+    std::optional<LeftOutQso> left;
     if (IsBlank(TextOf(qso.Call))) {
-      leftOut.push_back({ordinal, call, "manca il call"});
+      left = {ordinal, call, "manca il call"};
     } else if (const auto* reason = std::get_if<QString>(&band)) {
-      leftOut.push_back({ordinal, call, *reason, true});
+      left = {ordinal, call, *reason, true};
     } else if (IsBlank(TextOf(qso.Mode))) {
-      leftOut.push_back({ordinal, call, "manca il modo", false, std::get<Category>(band)});
+      left = {ordinal, call, "manca il modo", false, std::get<Category>(band)};
     } else if (!IsFt8(qso) && IsWritable(TextOf(qso.Mode))) {  // a mode that is not is left to the record's rule
-      leftOut.push_back({ordinal, call, "modo " + WritablePart(ModeOf(qso)), true, std::get<Category>(band)});
+      left = {ordinal, call, "modo " + WritablePart(ModeOf(qso)), true, std::get<Category>(band)};
     } else {
       bands[std::get<Category>(band)].push_back({ordinal, &qso});
     }
+    if (left && leftOut) leftOut->push_back(*left);
   }
   return bands;
 }
 
 }  // namespace
 
+PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos) {
+  PerCategory<QMap<QString, qint64>> counts;
+  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, nullptr);
+  for (const Category category : kCategories) {
+    for (const Numbered& qso : bands[category]) ++counts[category][TextOf(qso.Qso->Date).mid(2, 6)];
+  }
+  return counts;
+}
+
 QString LeftOutQso::Line() const { return TrimRight(QString("QSO %1 ").arg(Ordinal) + Call) + ": " + Reason; }
 
-Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay) {
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay,
+                        const ContestDayOf& storedDay) {
   Conversion conversion;
   if (std::none_of(qsos.begin(), qsos.end(), [](const AdifQso& qso) { return qso.Call.has_value(); })) {
     conversion.Failure = Unconvertible::NoQsos;
     return conversion;
   }
-  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, conversion.LeftOut);
+  const PerCategory<std::vector<Numbered>> bands = ByBand(qsos, &conversion.LeftOut);
   for (const Category category : kCategories) {
     if (bands[category].empty()) continue;
-    const auto ofDay = OfContestDay(bands[category], category, contestDay, conversion);
+    const auto ofDay = OfContestDay(bands[category], category, contestDay, storedDay, conversion);
     if (!ofDay) {
       conversion.Failure = Unconvertible::NoContestDay;
       break;
@@ -313,7 +345,7 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
     if (station.Call.isEmpty() || !IsWritable(station.Call)) conversion.Failure = Unconvertible::NoOwnCall;
     if (!conversion.Failure && !LocatorIsValid(station.Locator)) conversion.Failure = Unconvertible::NoOwnLocator;
     if (conversion.Failure) break;
-    const Scoring scoring = Score(*ofDay, station.Locator, category, conversion.LeftOut);
+    const Scoring scoring = Score(*ofDay, station.Call, station.Locator, category, conversion.LeftOut);
     // Step 3 refuses a log without records.
     if (scoring.Records.isEmpty()) continue;
     conversion.Logs.push_back({.FileName = FileNameOf(station),
@@ -328,9 +360,10 @@ Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& co
   if (conversion.Failure) {
     conversion.Logs.clear();
   } else if (conversion.Logs.empty()) {
-    // Some QSOs of a contest day went no further than their records.
-    const bool hadContestQsos = std::any_of(conversion.LeftOut.begin(), conversion.LeftOut.end(),
-                                            [](const LeftOutQso& qso) { return qso.Band.has_value(); });
+    // Some QSOs of a contest band went no further than their records; those of another day are none of the contest.
+    const bool hadContestQsos =
+        std::any_of(conversion.LeftOut.begin(), conversion.LeftOut.end(),
+                    [](const LeftOutQso& qso) { return qso.Band.has_value() && !qso.OfAnotherDay; });
     conversion.Failure = hadContestQsos ? Unconvertible::NoValidQsos : Unconvertible::NoContestQsos;
   }
   return conversion;

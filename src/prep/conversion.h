@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +33,13 @@ struct EmptyContestDay {
   QString Day;  // yymmdd
 };
 
+// A day whose QSOs of a band were left out, as they were not of its contest day.
+struct DayLeftOut {
+  Category Band;
+  QString Day;         // yymmdd
+  QString ContestDay;  // yymmdd
+};
+
 // A QSO that no log holds.
 struct LeftOutQso {
   qint64 Ordinal;  // among the file's records
@@ -41,6 +49,8 @@ struct LeftOutQso {
   bool ByCount = false;
   // The contest band that it names; nothing when it names none, as another entrant may then hold it on any band.
   std::optional<Category> Band;
+  // Not of the band's contest day: no QSO of the contest.
+  bool OfAnotherDay = false;
 
   // "QSO 3 Q1BBB: manca il locatore".
   QString Line() const;
@@ -50,16 +60,22 @@ struct Conversion {
   std::vector<ConvertedLog> Logs;  // in the order of the bands
   std::vector<LeftOutQso> LeftOut;
   std::vector<EmptyContestDay> EmptyContestDays;
+  std::vector<DayLeftOut> DaysLeftOut;   // each once
   std::optional<Unconvertible> Failure;  // then there are no logs
 };
 
 // The contest day of a category as yymmdd; nothing if it cannot be had.
 using ContestDayOf = std::function<std::optional<QString>(Category)>;
 
+// The QSOs of each contest band that may go into its log, counted by their day (yymmdd), whatever their records hold.
+PerCategory<QMap<QString, qint64>> QsosByDay(const std::vector<AdifQso>& qsos);
+
 // The scored EDI logs of an ADIF file, one for each contest band that its QSOs name (BAND, or FREQ without it). QSOs
 // of no contest band, in another mode than FT8, without a call, a locator or a time, or that step 1 or 3 would refuse,
 // are left out; a band left with no record gives no log. When one band's QSOs lie
-// on several days, only those of its contest day go in; the day is asked for then only.
-Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay);
+// on several days, only those of its contest day go in; the day is asked for then only. So too when they lie on one
+// day that is the stored contest day (`storedDay`, which asks nothing) of another band: a 70 cm QSO of the 2 m day.
+Conversion ConvertToEdi(const std::vector<AdifQso>& qsos, const ContestDayOf& contestDay,
+                        const ContestDayOf& storedDay = {});
 
 }  // namespace lumbo::prep

@@ -3,9 +3,11 @@
 #include <QMap>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/contest_day.h"
 #include "common/left_out_qsos.h"
+#include "common/month.h"
 #include "platform/text_encoding.h"
 #include "prep/conversion.h"
 #include "prep/free_path.h"
@@ -68,19 +70,90 @@ void ListStations(const QString& whose, const ConvertedLog& log, HandOver& handO
   }
 }
 
-void ConvertFile(Platform& platform, const Contest& contest, const QString& adifPath, HandOver& handOver) {
+// The band's QSOs of all the files, by their day.
+using DayCounts = PerCategory<QMap<QString, qint64>>;
+
+DayCounts CountQsos(Files& disk, const QStringList& paths) {
+  DayCounts counts;
+  for (const QString& path : paths) {
+    std::optional<QByteArray> bytes;
+    try {
+      bytes = disk.ReadBytes(path);
+    } catch (const RunError&) {
+      continue;  // the conversion lists it
+    }
+    const DayCounts ofFile = QsosByDay(ReadAdif(DecodeAdif(*bytes)));
+    for (const Category category : kCategories) {
+      for (auto day = ofFile[category].cbegin(); day != ofFile[category].cend(); ++day) {
+        counts[category][day.key()] += day.value();
+      }
+    }
+  }
+  return counts;
+}
+
+// The day of the month, other than this one, on which the files hold the most QSOs of the band, if that is more than
+// they hold on this one; of two such days the first.
+std::optional<QString> BusierDay(const QMap<QString, qint64>& counts, const QString& day, const Contest& contest,
+                                 Category category) {
+  std::optional<QString> busier;
+  qint64 most = counts.value(day);
+  for (auto other = counts.cbegin(); other != counts.cend(); ++other) {
+    if (other.value() > most && !FaultOfDayAnswer(other.key(), contest, category)) {
+      busier = other.key();
+      most = other.value();
+    }
+  }
+  return busier;
+}
+
+// The contest day of a band, by which step 0 cuts the band's QSOs. A typed day on which the files hold fewer QSOs of
+// the band than on another day of the month is most likely mistyped, and the cut would cost the station log its
+// contest QSOs: the operator is told, and asked again, once a run.
+class ContestDays {
+ public:
+  ContestDays(Platform& platform, const Contest& contest, DayCounts counts)
+      : platform_(platform), contest_(contest), counts_(std::move(counts)) {}
+
+  std::optional<QString> operator()(Category category) {
+    std::optional<QString> day = ContestDay(platform_, contest_, category);
+    if (!day || std::exchange(doubted_[category], true)) return day;
+    if (leggi_date_FT8(category, contest_.ContestMonth).right(6) == *day) return day;
+    const auto busier = BusierDay(counts_[category], *day, contest_, category);
+    if (!busier) return day;
+    const QString band = Info(category).Band;
+    const QString why = " Nei file ADIF il " + LongDate(*day) + " ha " +
+                        QString::number(counts_[category].value(*day)) + " qso di " + band + ", il " +
+                        LongDate(*busier) + " ne ha " + QString::number(counts_[category].value(*busier)) + '.';
+    // Cancel keeps the day that was written.
+    return AskContestDay(platform_, contest_, category, why, *busier).value_or(*day);
+  }
+
+ private:
+  Platform& platform_;
+  const Contest& contest_;
+  const DayCounts counts_;
+  PerCategory<bool> doubted_{};
+};
+
+void ConvertFile(Platform& platform, const Contest& contest, const QString& adifPath, ContestDays& contestDays,
+                 HandOver& handOver) {
   const auto adif = handOver.ReadSource(adifPath);
   if (!adif) return;
   // Asked once for each band, and only for a file whose QSOs of that band lie on several days.
-  const auto contestDay = [&](Category category) { return ContestDay(platform, contest, category); };
-  const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay);
+  const auto contestDay = [&](Category category) { return contestDays(category); };
+  const auto storedDay = [&](Category category) { return StoredContestDay(platform.Disk, contest, category); };
+  const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay, storedDay);
   const QString adifName = NameOf(adifPath);
   ListLeftOut(adifName, conversion.LeftOut, handOver);
   ListEmptyDays(adifName, conversion.EmptyContestDays, handOver);
   QStringList leftOutLines;
   for (const LeftOutQso& qso : conversion.LeftOut) leftOutLines.append(qso.Line());
-  // Step 3 names the file by this line if the band's day proves wrong.
+  // Step 3 names the file by these lines if the band's day proves wrong.
   for (const EmptyContestDay& day : conversion.EmptyContestDays) leftOutLines.append(NoLogOfTheDay(day.Band, day.Day));
+  for (const DayLeftOut& day : conversion.DaysLeftOut) {
+    leftOutLines.append(LeftOutOfTheDay(day.Band, day.Day, day.ContestDay));
+  }
   // Also for a file set aside whole: its reasons must outlast the window.
   if (!leftOutLines.isEmpty()) handOver.Changes().AppendLines(adifPath + " non validi.txt", leftOutLines);
   if (conversion.Failure) return handOver.Refuse(ReviewName(adifName, *conversion.Failure), *adif);
@@ -119,11 +192,13 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
 std::optional<HandOverReport> ConvertLogs(Platform& platform, const Contest& contest, const QStringList& names,
                                           const Progress& progress) {
   const FolderTree& folders = contest.Folders;
+  QStringList paths;
+  for (const QString& name : names) paths.append(JoinPath(folders.AdifDir(), name));
   return HandOver::Run(platform, contest, folders.ToRecomputeDir(), [&](HandOver& handOver) {
-    for (qsizetype position = 0; position < names.size(); ++position) {
-      progress(position, names.size());
-      AtLine(kConverting,
-             [&] { ConvertFile(platform, contest, JoinPath(folders.AdifDir(), names[position]), handOver); });
+    ContestDays contestDays(platform, contest, CountQsos(platform.Disk, paths));
+    for (qsizetype position = 0; position < paths.size(); ++position) {
+      progress(position, paths.size());
+      AtLine(kConverting, [&] { ConvertFile(platform, contest, paths[position], contestDays, handOver); });
     }
   });
 }

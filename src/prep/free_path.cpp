@@ -12,9 +12,11 @@ QString Numbered(const QString& path, int number) {
 
 }  // namespace
 
-QString FreePath(Files& disk, const QString& path, const QByteArray& bytes) {
+QString FreePath(Files& disk, const QString& path, const QByteArray& bytes, const QSet<QString>& taken) {
   QString candidate = path;
-  for (int number = 2; disk.ReadBytesIfPresent(candidate).value_or(bytes) != bytes; ++number) {
+  for (int number = 2;
+       taken.contains(candidate.toCaseFolded()) || disk.ReadBytesIfPresent(candidate).value_or(bytes) != bytes;
+       ++number) {
     candidate = Numbered(path, number);
   }
   return candidate;

@@ -1,5 +1,7 @@
 #include "prep/hand_over.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -19,6 +21,41 @@ constexpr int kTestingTarget = 30;
 constexpr int kCopying = 35;
 constexpr int kSettingApart = 53116;
 constexpr int kSettingApartRepeated = 54116;
+
+// The lines between the one that opens the records and the end line.
+QStringList RecordsOf(const QStringList& lines) {
+  const auto opening =
+      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(edi::kRecordsWord); });
+  QStringList records;
+  for (auto line = opening == lines.end() ? opening : opening + 1; line != lines.end(); ++line) {
+    if (line->startsWith(u"[END")) break;
+    if (!line->isEmpty()) records.append(*line);
+  }
+  return records;
+}
+
+// A date of eight digits gives its year in full.
+QString DayOf(const QString& record) {
+  const QString date = Trim(edi::FieldOf(record, edi::kDate));
+  return date.size() == 8 ? date.mid(2) : date;
+}
+
+// A QSO is told by its day, time and call, as the check tells it.
+QSet<QString> QsosOf(const QStringList& lines) {
+  QSet<QString> qsos;
+  for (const QString& record : RecordsOf(lines)) {
+    qsos.insert(DayOf(record) + ' ' + Trim(edi::FieldOf(record, edi::kTime)) + ' ' +
+                Upper(Trim(edi::FieldOf(record, edi::kCall))));
+  }
+  return qsos;
+}
+
+// Whether the one log holds every QSO of the other, and more.
+bool HoldsMore(const QStringList& fuller, const QStringList& other) {
+  const QSet<QString> qsos = QsosOf(fuller);
+  const QSet<QString> others = QsosOf(other);
+  return qsos.size() > others.size() && qsos.contains(others);
+}
 
 QString TargetName(const LogName& name) {
   constexpr qsizetype kLongestName = 50;
@@ -67,6 +104,7 @@ std::optional<HandOverReport> HandOver::Run(Platform& platform, const Contest& c
 
 HandOver::HandOver(Files& disk, const Contest& contest, QString targetDir)
     : disk_(disk),
+      contest_(contest),
       folders_(contest.Folders),
       monthDigits_(MonthDigits(contest)),
       targetDir_(std::move(targetDir)),
@@ -92,22 +130,39 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
   }
   const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
                                     [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
-  if (earlier != accepted_.end() && !HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) {
-    const Log other = std::exchange(*earlier, std::move(log));
-    names_[name.FileName()] = goesOnAs;
-    return SetApartAsRepeated(other, goesOnAs, ", del mese");
+  if (earlier != accepted_.end()) {
+    const auto goesOnInstead = [&](const QString& why) {
+      const Log other = std::exchange(*earlier, std::move(log));
+      names_[name.FileName()] = goesOnAs;
+      SetApartAsRepeated(other, goesOnAs, RecordsOf(earlier->Lines).size(), why);
+    };
+    if (!HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) return goesOnInstead(", del mese");
+    // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
+    if (IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines)) {
+      return goesOnInstead(", più completo");
+    }
+    return SetApartAsRepeated(log, *kept, RecordsOf(earlier->Lines).size());
   }
-  SetApartAsRepeated(log, *kept);
+  SetApartAsRepeated(log, *kept, std::nullopt);
 }
 
-// A date of eight digits gives its year in full.
-bool HandOver::HasQsoOfMonth(const QStringList& lines) const {
-  const auto opening =
-      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(edi::kRecordsWord); });
-  return std::any_of(opening == lines.end() ? opening : opening + 1, lines.end(), [&](const QString& record) {
-    const QString date = Trim(edi::FieldOf(record, edi::kDate));
-    return (date.size() == 8 ? date.mid(2) : date).startsWith(monthDigits_);
+// Whether every record lies on one day, and that day is the stored contest day of the log's category, if any.
+bool HandOver::IsOfContestDay(const QStringList& lines, const LogName& name) const {
+  const auto category = std::find_if(kCategories.begin(), kCategories.end(), [&](Category category) {
+    return name.Prefix == Info(category).Code || name.Prefix == Info(category).Band;
   });
+  if (category == kCategories.end()) return false;
+  QSet<QString> days;
+  for (const QString& record : RecordsOf(lines)) days.insert(DayOf(record));
+  if (days.size() != 1) return false;
+  const auto contestDay = StoredContestDay(disk_, contest_, *category);
+  return !contestDay || *days.cbegin() == *contestDay;
+}
+
+bool HandOver::HasQsoOfMonth(const QStringList& lines) const {
+  const QStringList records = RecordsOf(lines);
+  return std::any_of(records.begin(), records.end(),
+                     [&](const QString& record) { return DayOf(record).startsWith(monthDigits_); });
 }
 
 std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
@@ -135,16 +190,26 @@ void HandOver::HandOn(const Log& log) {
   const QString path = JoinPath(targetDir_, name);
   const QByteArray bytes = WithSection(log.Lines, name.left(kProblemMark.size()));
   // What lies there may have been corrected by hand.
-  if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) return SetApartAsRepeated(log, NameOf(path));
+  if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) {
+    const auto there = disk_.ReadBytesIfPresent(path);
+    return SetApartAsRepeated(log, NameOf(path),
+                              there ? std::optional(RecordsOf(edi::DecodeLog(*there)).size()) : std::nullopt);
+  }
 
   report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
 }
 
-void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, const QString& why) {
+void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos,
+                                  const QString& why) {
   const QString name = SecondLogName(log.SourceName, ++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
   ListProblem("   prosegue " + kept + why);
+  // So that the manager sees at once whether the log that goes on is the whole one.
+  if (keptQsos) {
+    ListProblem("   qso: " + QString::number(RecordsOf(log.Lines).size()) + " questo, " + QString::number(*keptQsos) +
+                " quello che prosegue");
+  }
 }
 
 void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
@@ -153,7 +218,8 @@ void HandOver::SetApart(const QString& name, const QByteArray& bytes) {
 
 // Gives the name that the file got.
 QString HandOver::Place(const QString& path, const QByteArray& bytes) {
-  const QString free = FreePath(disk_, path, bytes);
+  const QString free = FreePath(disk_, path, bytes, placed_);
+  placed_.insert(free.toCaseFolded());
   changes_->WriteBytes(free, bytes, Flush::Later);
   return NameOf(free);
 }

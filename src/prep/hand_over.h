@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,9 @@ struct HandOverReport {
 };
 
 // Carries the logs of one run to the next folder under their new names. Problem logs, and a station's second log, go to
-// the review folder: the first one goes on, unless it has no QSO of the contest month and the second one has. No file
-// with other content is ever replaced.
+// the review folder: the first one goes on, unless it has no QSO of the contest month and the second one has, or both
+// are of the contest day and the second holds every QSO of the first and more. No file with other content is ever
+// replaced.
 class HandOver {
  public:
   // Lets `gather` give it the logs, then hands them on. A run that fails is undone, so that it can be repeated; it
@@ -63,17 +65,22 @@ class HandOver {
   HandOver(Files& disk, const Contest& contest, QString targetDir);
 
   void HandOn(const Log& log);
-  // Another log of the station that `kept` holds; `why` says why that one goes on, if not for coming first.
-  void SetApartAsRepeated(const Log& log, const QString& kept, const QString& why = {});
+  // Another log of the station that `kept` holds, with so many QSOs if they are known; `why` says why that one goes
+  // on, if not for coming first.
+  void SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos,
+                          const QString& why = {});
   bool HasQsoOfMonth(const QStringList& lines) const;
+  bool IsOfContestDay(const QStringList& lines, const LogName& name) const;
   void SetApart(const QString& name, const QByteArray& bytes);
   QString Place(const QString& path, const QByteArray& bytes);
 
   Files& disk_;
+  const Contest& contest_;
   const FolderTree& folders_;
   const QString monthDigits_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
+  QSet<QString> placed_;           // the paths that the run has written, case-folded
   QHash<QString, QString> names_;  // how the log that took each name is told as the one that goes on
   std::vector<Log> accepted_;
   HandOverReport report_;

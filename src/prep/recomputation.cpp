@@ -44,8 +44,10 @@ QStringList InStandardOrder(QStringList header) {
   QStringList ordered;
   const auto firstLine =
       std::find_if(header.begin(), header.end(), [](const QString& line) { return line.startsWith(u"[REG1TEST"); });
-  // A contest logger ends it in a blank, which step 2 would take for another first line.
-  ordered.append(TrimRight(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin())));
+  // A contest logger ends it in a blank, which step 2 would take for another first line; what follows a tab the log
+  // reader does not read.
+  ordered.append(
+      TrimRight(edi::AsRead(header.takeAt(firstLine == header.end() ? 0 : firstLine - header.begin())).toString()));
   for (int number = edi::LineNumber(edi::kFirstKey); number <= edi::LineNumber(edi::kLastKey); ++number) {
     const auto key = static_cast<Key>(number);
     const auto line = std::find_if(header.begin(), header.end(), [&](const QString& line) {
@@ -60,10 +62,7 @@ QStringList InStandardOrder(QStringList header) {
 class Rewriter {
  public:
   Rewriter(const QStringList& lines, const QString& fileName)
-      : lines_(lines),
-        fileName_(fileName),
-        ownCall_(OwnCallOf(lines).value_or(QString())),
-        ownBaseCall_(BaseCall(WithoutBlanks(ownCall_))) {}
+      : lines_(lines), fileName_(fileName), ownCall_(OwnCallOf(lines).value_or(QString())) {}
 
   Recomputation Run() {
     QString endLine = edi::kEndMark + VersionCode.right(3);
@@ -121,7 +120,7 @@ class Rewriter {
       if (place != edi::kCall && fields[place].contains(' ')) fields[place] = Trim(fields[place]);
     }
 
-    if (IsOwnStation(fields[edi::kCall])) fields[edi::kCall] = edi::kErrorWord;
+    if (IsOwnStation(fields[edi::kCall], ownCall_)) fields[edi::kCall] = edi::kErrorWord;
     const QString call = Upper(Trim(fields[edi::kCall]));
     const QString locator = SquareReduced(fields[edi::kLocator]);
     const bool inError = fields[edi::kCall] == edi::kErrorWord || record.contains(edi::kErrorWord);
@@ -132,10 +131,6 @@ class Rewriter {
     fields[edi::kLocator] = locator;
     fields[edi::kPoints] = QString::number(scores ? QrbPoints(ownLocator_, locator) : 0);
     result_.Lines.append(fields.join(edi::kSeparator));
-  }
-
-  bool IsOwnStation(const QString& call) const {
-    return !ownBaseCall_.isEmpty() && BaseCall(WithoutBlanks(call)) == ownBaseCall_;
   }
 
   void DeclareSquares() {
@@ -160,7 +155,6 @@ class Rewriter {
   const QStringList& lines_;
   const QString& fileName_;
   const QString ownCall_;
-  const QString ownBaseCall_;
   QString ownLocator_;
   bool inRecords_ = false;
   QSet<QString> calls_;

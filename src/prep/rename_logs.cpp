@@ -29,8 +29,9 @@ void RenameFile(Platform& platform, const QString& path, qsizetype position, Han
     return AtLine(kRefusingFirstLine,
                   [&] { SetAside(path, *bytes, " - prima riga non corretta o riga vuota.txt", handOver); });
   }
-  // Step 3 reads the first line as it stands: one of another length, or a line run together with a web page's, is none.
-  if (lines.first().size() != edi::kFirstLine.size() || lines.first().contains("<br")) {
+  // Step 3 reads the first line up to a tab, and takes nothing else for it: one of another length or number, or a
+  // line run together with a web page's, is none.
+  if (!edi::IsFirstLine(lines.first())) {
     return AtLine(kRefusingFirstLine, [&] { SetAside(path, *bytes, " - prima riga non corretta.txt", handOver); });
   }
   if (const QByteArray repaired = EncodeLines(lines); repaired != *bytes) {

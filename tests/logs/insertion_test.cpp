@@ -449,21 +449,26 @@ TEST_F(Insertion, TheContestDayIsAskedUntilItIsADayOfTheMonthForTheBand) {
   EXPECT_THAT(desk.List(k2EU, "*.edi"), SizeIs(2));
 }
 
-// Only a station log that step 0 gave no log of the band, for its QSOs lay on another day, is named to be converted
-// again: one whose band got a log from some of its QSOs, or that lacks another band's log, is not.
-TEST_F(Insertion, AMendedDayNamesOnlyTheStationLogsThatLackTheBandsLog) {
+// Only a station log whose QSOs of the band on the new day step 0 left out is named to be converted again: one that
+// gave no log of the band, or a log of its QSOs of the old day. One that left out such QSOs of another band, or that
+// lacks another band's log, is not.
+TEST_F(Insertion, AMendedDayNamesOnlyTheStationLogsThatLackTheBandsQsosOfTheDay) {
   Put("3EU_Q1AAA.edi", PreparedLog("Q1AAA").Of("3EU", "432", "261209").Qso("Q9ZZZ", "JN55MM"));
   desk.WriteLines("00 Log ADIF/a.adi non validi.txt",
                   {"QSO 1 Q1AAA: del 2026-12-09 (contest 2026-12-02)", NoLogOfTheDay(Category::Eu3, "261202")});
-  desk.WriteLines("00 Log ADIF/b.adi non validi.txt", {"QSO 4 Q1AAA: del 2026-12-09 (contest 2026-12-02)"});
+  desk.WriteLines("00 Log ADIF/b.adi non validi.txt", {"QSO 4 Q1AAA: del 2026-12-09 (contest 2026-12-02)",
+                                                       LeftOutOfTheDay(Category::Eu2, "261209", "261202")});
   desk.WriteLines("00 Log ADIF/c.adi non validi.txt", {NoLogOfTheDay(Category::Eu2, "261202")});
+  desk.WriteLines("00 Log ADIF/d.adi non validi.txt", {LeftOutOfTheDay(Category::Eu3, "261209", "261202")});
   desk.Start("DICEMBRE 2026");
   desk.Operator.Inputs = {"261202"};
   desk.Operator.Answers = {Answer::Yes};
   desk.Click("caricaedi");
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(HasText("3EU (432 MHz) di DICEMBRE 2026"), HasText("sono tutti del 2026-12-09"),
-                          HasText("di questi file ADIF, e il loro log di quella banda manca:\r a.adi\r Finito")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(
+          HasText("3EU (432 MHz) di DICEMBRE 2026"), HasText("sono tutti del 2026-12-09"),
+          HasText("di questi file ADIF, e il loro log di quella banda manca o non li ha:\r a.adi\r d.adi\r Finito")));
 }
 
 TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
@@ -520,6 +525,23 @@ TEST_F(Insertion, AMistypedDayIsMendedFromTheLogsOwnDay) {
   EXPECT_THAT(desk.List(kReview),
               ElementsAre("3EU_Q1AAA.edi -_- bad_data_qso.edi", "3EU_Q3AAA.edi -_- bad_data_qso.edi",
                           "3EU_Q4AAA.edi -_- bad_data_qso.edi"));
+}
+
+// A 70 cm log whose header declares 144 MHz: its day is the 70 cm day, which the refusal says, and which is not offered
+// as the 2 m day.
+TEST_F(Insertion, ALogOfAnotherBandsDayIsToldAsSuch) {
+  desk.WriteLines("Velbo_FT8/2EU/2EU data contest.dat", {"2EU 261202"});
+  desk.WriteLines("Velbo_FT8/3EU/3EU data contest.dat", {"3EU 261209"});
+  Put("2EU_Q1AAA.edi", PreparedLog("Q1AAA").Of("2EU", "144", "261209").Qso("Q9ZZZ", "JN55MM"));
+  desk.Start("DICEMBRE 2026");
+  desk.Operator.StandingAnswer = Answer::Yes;
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("La data del contest è :  2026-12-02"),
+                                HasText("Il 2026-12-09 è il giorno del contest 3EU (432 MHz) di DICEMBRE 2026:\r     "
+                                        "il log è forse di quella banda, controlla PBand."))));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("2EU_Q1AAA.edi -_- bad_data_qso.edi"));
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/2EU/2EU data contest.dat"), ElementsAre("2EU 261202"));
 }
 
 TEST_F(Insertion, AWrongCategoryIsCorrectedOrRefused) {

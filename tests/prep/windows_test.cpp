@@ -79,7 +79,7 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
   desk.WriteLines(kAdif + "d.adi", {AdifRecord("Q1DDD", "Q1BBB", "JN55", "2m", "JN4")});
   desk.WriteLines(kAdif + "e.adi", {});
   desk.WriteLines(kAdif + "f.adi", {AdifRecord("Q1FFF", "Q1BBB", "JN55", "6m")});
-  desk.WriteLines(kAdif + "g.adi", {AdifRecord("Q1GGG", "Q1BBB", "JN55", "23cm")});
+  desk.WriteLines(kAdif + "g.adi", {AdifRecord("Q1GGG", "Q1BBB", "JN55", "23cm").replace("20240306", "20240320")});
   desk.WriteLines(kAdif + "1K3  Mar 24 Q1GGG.edi", {"an entrant's own"});
   const QStringList given = desk.List(kAdif);
   StartAndRun("Converti_adif");
@@ -87,11 +87,12 @@ TEST_F(Preparation, ConversionSetsProblemsApartAndGoesOn) {
 
   EXPECT_EQ(Counts(), "7 2 4 1");
   EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1AAA.edi", "1K3_Q1GGG.edi"));
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore",
-                                              "00_b.adi 144 Call doppio 1", "   prosegue 144_Q1AAA.edi (a.ADI 144)",
-                                              "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi",
-                                              "00_e.adi - nessun qso.adi", "f.adi: 1 qso non convertito",
-                                              "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("a.ADI: 1 qso non convertito", "   QSO 2 Q1CCC: manca il locatore", "00_b.adi 144 Call doppio 1",
+                  "   prosegue 144_Q1AAA.edi (a.ADI 144)", "   qso: 1 questo, 1 quello che prosegue",
+                  "00_c.adi - manca call.adi", "00_d.adi - manca locatore partenza.adi", "00_e.adi - nessun qso.adi",
+                  "f.adi: 1 qso non convertito", "   1 qso: banda 6M", "00_f.adi - nessun qso del contest.adi"));
   EXPECT_THAT(desk.List(kReview), testing::UnorderedElementsAreArray(desk.Rows("List1").filter("00_")));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   EXPECT_EQ(desk.Color("file_nonvalidi"), kRed);
@@ -196,6 +197,25 @@ TEST_F(Preparation, AStationLogGoesInWithItsContestDayAskedOnce) {
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
 }
 
+// A file whose 2 m QSOs are none of the 2 m day, and one whose only 70 cm QSO is of the 2 m day: each says that no QSO
+// of the band is of its contest day, in the list and in the name of what is set aside.
+TEST_F(Preparation, QsosOfNoContestDayAreToldAsSuch) {
+  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA").replace("20240306", "20240305"),
+                                    AdifRecord("Q1AAA", "Q1CCC").replace("20240306", "20240307")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB", "Q1CCC"), AdifRecord("Q1BBB", "Q1DDD", "JN55", "70cm")});
+  StartAndRun("Converti_adif");
+  EXPECT_EQ(Counts(), "2 1 1 0");
+  EXPECT_THAT(desk.Rows("List2"), ElementsAre("144_Q1BBB.edi"));
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("a.adi: 2 qso non convertiti", "   1 qso: del 2024-03-05 (contest 2024-03-06)",
+                          "   1 qso: del 2024-03-07 (contest 2024-03-06)", "a.adi: manca il log 144",
+                          "   nessun qso del contest, 2024-03-06", "   giorno sbagliato? vedi la guida",
+                          "00_a.adi - nessun qso del contest.adi", "b.adi: 1 qso non convertito",
+                          "   1 qso: del 2024-03-06 (contest 2024-03-13)", "b.adi: manca il log 432",
+                          "   nessun qso del contest, 2024-03-13", "   giorno sbagliato? vedi la guida"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00_a.adi - nessun qso del contest.adi"));
+}
+
 TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
   for (const QString call : {"Q1AAA", "Q1CCC", "Q1DDD"}) desk.WriteLines(kAdif + call + ".adi", {AdifRecord(call)});
   StartAndRun("Converti_adif");
@@ -215,7 +235,7 @@ TEST_F(Preparation, ASecondConversionSparesACorrectedLog) {
 // step 0 on: the second visit of step 2 reads its folder again and runs for it, and does not pass for done without it.
 TEST_F(Preparation, ASecondVisitOfStepTwoInOneSittingTakesTheCorrectedLog) {
   desk.WriteLines(kRecomputed + "144_Q1AAA.edi", EdiLog("Q1AAA"));
-  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB")});
+  desk.WriteLines(kAdif + "b.adi", {AdifRecord("Q1BBB", "Q1CCC")});
   desk.Start();
   WorkPreparation(desk, "Rinomina_ita");
   desk.Disk.Remove(desk.Path(kInbox + "2EU_Q1AAA.edi"));  // inserted by step 3
@@ -335,12 +355,13 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_EQ(desk.Text("call_cambiati"), "1");
   // A station's logs of two bands that the contest lacks are no repeats of each other. A first line that ends in a
   // blank is refused by its file's name, as step 3 would refuse it.
-  EXPECT_THAT(desk.Rows("List1"),
-              ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "d.edi", "00__Q1DDD manca PSect _ 3.edi",
-                          "e.edi - prima riga non corretta o riga vuota.txt", "f.edi - mancano PSect o PBand.txt",
-                          "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi", "i.edi: PSect=CHECKLOG",
-                          "   forse è un log di controllo: ora PSect=2EU", "j.edi - prima riga non corretta.txt",
-                          "00_c.edi Call doppio 2"));
+  EXPECT_THAT(
+      desk.Rows("List1"),
+      ElementsAre("00_b.edi Call doppio 1", "   prosegue a.edi", "   qso: 1 questo, 1 quello che prosegue", "d.edi",
+                  "00__Q1DDD manca PSect _ 3.edi", "e.edi - prima riga non corretta o riga vuota.txt",
+                  "f.edi - mancano PSect o PBand.txt", "00__Q1GGG no frequenza.edi", "00__Q1GGG no frequenza (2).edi",
+                  "i.edi: PSect=CHECKLOG", "   forse è un log di controllo: ora PSect=2EU",
+                  "j.edi - prima riga non corretta.txt", "00_c.edi Call doppio 2"));
   // Only a file's name may be longer than the list; a note is not.
   EXPECT_THAT(desk.RowsCutOff("List1"), ElementsAre("e.edi - prima riga non corretta o riga vuota.txt"));
   desk.Click("torna_menu");
@@ -351,6 +372,41 @@ TEST_F(Preparation, RenamingKeepsEveryLog) {
   EXPECT_THAT(desk.ReadLines(kReview + "00__Q1GGG no frequenza.edi"), Contains("PBand=50"));
   EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
   EXPECT_EQ(desk.ReadLines(kReview + "f.edi - mancano PSect o PBand.txt"), EdiLog("Q1FFF").mid(0, 8));
+}
+
+// A station's two logs of the contest day, as a real entrant sent them: a copy cut short, whose name comes first, and
+// the whole log. The whole one goes on; a log that is not a superset keeps the order.
+TEST_F(Preparation, OfAStationsTwoLogsOfTheDayTheFullerGoesOn) {
+  const QStringList qsos{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1800;"),
+                         EdiRecord("Q1CCC", "JN55AB").replace(";1812;", ";1810;"),
+                         EdiRecord("Q1DDD", "JN55AB").replace(";1812;", ";1820;")};
+  desk.WriteLines(kRecomputed + "Q1AAA 1.edi", EdiLog("Q1AAA", qsos.mid(0, 2)));
+  desk.WriteLines(kRecomputed + "Q1AAA 2.edi", EdiLog("Q1AAA", qsos));
+  // Not every QSO of the first: the first goes on.
+  desk.WriteLines(kRecomputed + "Q1EEE 1.edi", EdiLog("Q1EEE", qsos.mid(0, 2)));
+  desk.WriteLines(
+      kRecomputed + "Q1EEE 2.edi",
+      EdiLog("Q1EEE", qsos.mid(1, 2) + QStringList{EdiRecord("Q1BBB", "JN55AB").replace(";1812;", ";1801;")}));
+  StartAndRun("Rinomina_ita");
+  desk.Screenshot("FT8_05_rinomin_ITA", "renaming_fuller_log");
+  EXPECT_EQ(Counts(), "4 2 0 2");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1AAA 1.edi Call doppio 1", "   prosegue Q1AAA 2.edi, più completo",
+                                              "   qso: 2 questo, 3 quello che prosegue", "00_Q1EEE 2.edi Call doppio 2",
+                                              "   prosegue Q1EEE 1.edi", "   qso: 3 questo, 2 quello che prosegue"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.ReadLines(kInbox + "2EU_Q1AAA.edi"), testing::IsSupersetOf(qsos));
+  EXPECT_THAT(desk.ReadLines(kReview + "00_Q1AAA 1.edi Call doppio 1"), Not(Contains(qsos[2])));
+}
+
+// Step 2 takes for a first line what step 3 takes for one.
+TEST_F(Preparation, RenamingReadsTheFirstLineAsTheLogReaderDoes) {
+  desk.WriteLines(kRecomputed + "a.edi", WithLine(EdiLog("Q1AAA"), 1, "[REG1TEST;1]\tWinContest"));
+  desk.WriteLines(kRecomputed + "b.edi", WithLine(EdiLog("Q1BBB"), 1, "[REG1TEST;2]"));
+  StartAndRun("Rinomina_ita");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("b.edi - prima riga non corretta.txt"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kInbox), ElementsAre("2EU_Q1AAA.edi"));
 }
 
 TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays) {
@@ -378,6 +434,17 @@ TEST_F(Preparation, ALogThatCannotBeNamedGoesToReviewAndOneThatCannotBeReadStays
                                               "b.edi - prima riga non corretta o riga vuota.txt",
                                               "c.edi - prima riga non corretta o riga vuota.txt"));
   EXPECT_EQ(desk.ReadLines(kReview + "b.edi - prima riga non corretta o riga vuota.txt")[0], "[REGITEST;1]");
+}
+
+// Two copies of one microwave log under two names: each keeps a file of its own in the review folder.
+TEST_F(Preparation, EqualLogsSetAsideAreAsManyFiles) {
+  for (const char* name : {"a.edi", "b.edi"}) desk.WriteLines(kRecomputed + name, EdiLog("Q1AAA", {}, "10 GHz"));
+  StartAndRun("Rinomina_ita");
+  EXPECT_EQ(Counts(), "2 0 2 0");
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00__Q1AAA no frequenza.edi", "00__Q1AAA no frequenza (2).edi"));
+  EXPECT_THAT(desk.List(kReview), ElementsAre("00__Q1AAA no frequenza (2).edi", "00__Q1AAA no frequenza.edi"));
+  desk.Click("torna_menu");
+  EXPECT_THAT(desk.List(kRecomputed), IsEmpty());
 }
 
 TEST_F(Preparation, AFailedRunChangesNothingAndCanBeRepeated) {
@@ -462,10 +529,14 @@ TEST_F(Preparation, NamesThatDifferOnlyInCaseAreTwoLogs) {
 }
 
 // The header still counts the QSO, so the reader wants that corrected before it takes the log.
+// Step 0 leaves such a QSO out of the logs that it makes; a contest logger's log may hold one.
 TEST_F(Preparation, ASelfQsoScoresNothingAndIsLeftToTheOperator) {
-  desk.WriteLines(kAdif + "a.adi", {AdifRecord("Q1AAA/5/P", "Q1BBB/5/P"), AdifRecord("Q1AAA/5/P", "Q1AAA", "JN45")});
+  QStringList log = EdiLog("Q1AAA/5/P", {EdiRecord("Q1BBB/5/P", "JN55AB"), EdiRecord("Q1AAA", "JN45AB")});
+  log[11] = "[QSORecords;2]";
+  for (const char* line : {"CToSc=156", "CQSOP=156", "CQSOs=2;1"}) log.insert(11, line);
+  desk.WriteLines(kToRecompute + "a.edi", log);
   desk.Start();
-  PrepareLogs(desk);
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
   InsertLogs(desk);
   EXPECT_THAT(desk.TakeMessages(), Contains(HasText("ha rilevato 1 qso error")));
 

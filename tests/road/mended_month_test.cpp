@@ -92,11 +92,13 @@ void PutMonth(Desk& desk) {
   // Last month's log beside this month's, named so that it comes first.
   desk.WriteLines(kToRecompute + "Q1BBB nov.edi",
                   EdiLog("Q1BBB", "JN55MM", "261104", {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM"}, 156));
-  desk.WriteLines(kToRecompute + "Q1BBB.edi",
-                  EdiLog("Q1BBB", "JN55MM", "261202",
-                         {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM", "1820;Q1CCC;FT8;-10;002;-12;002;;JN44MM",
-                          "1840;Q1DDD;FT8;-10;003;-12;003;;JN35MM"},
-                         661));
+  // A tab after the first line, which the log reader does not read.
+  QStringList ofB = EdiLog("Q1BBB", "JN55MM", "261202",
+                           {"1800;Q1AAA;FT8;-10;001;-12;001;;JN45MM", "1820;Q1CCC;FT8;-10;002;-12;002;;JN44MM",
+                            "1840;Q1DDD;FT8;-10;003;-12;003;;JN35MM"},
+                           661);
+  ofB.first() = "[REG1TEST;1]\t";
+  desk.WriteLines(kToRecompute + "Q1BBB.edi", ofB);
   // A contest logger's preamble, and a blank after the first line.
   QStringList winContest =
       EdiLog("Q1CCC", "JN44MM", "261202",
@@ -124,8 +126,9 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   PutMonth(desk);
   desk.Start(kMonth);
 
-  // Step 0, with the 2 m day mistyped: a real day of the month, but not the contest's.
-  desk.Operator.Inputs = {"261203"};
+  // Step 0, with the 2 m day mistyped: a real day of the month, but not the contest's. Told that the files hold no QSO
+  // of it, the manager keeps it all the same, so that step 3 puts it right.
+  desk.Operator.Inputs = {"261203", "261203"};
   desk.Click("Converti_adif");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_converti_adif", "mended_month_step0");
@@ -143,7 +146,9 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   EXPECT_EQ(desk.Text("file_nonvalidi"), "1");
   EXPECT_THAT(desk.ReadLines(kAdif + "Q1FFF lotw.adi non validi.txt"),
               ElementsAre("QSO 1 Q1AAA: manca il locatore", "QSO 2 Q1BBB: manca il locatore"));
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("per la categoria 2EU (144 MHz) di DICEMBRE 2026")));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("per la categoria 2EU (144 MHz) di DICEMBRE 2026"),
+                          HasText(" Nei file ADIF il 2026-12-03 ha 0 qso di 144, il 2026-12-02 ne ha 11.")));
   desk.Click("torna_menu");
 
   // Steps 1 and 2: of a station's two logs the month's own goes on; the preamble's log keeps its name.
@@ -151,7 +156,8 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "mended_month_step2");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1BBB nov.edi Call doppio 1", "   prosegue Q1BBB.edi, del mese"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1BBB nov.edi Call doppio 1", "   prosegue Q1BBB.edi, del mese",
+                                              "   qso: 1 questo, 3 quello che prosegue"));
   EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
@@ -163,12 +169,14 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
   desk.Operator.Answers = {Answer::Yes};
   desk.Operator.Inputs = {"261202"};
   InsertLogs(desk);
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
-                          " Il passo 0 ha lasciato fuori i qso del 2026-12-02 di questi file ADIF, e il loro log di "
-                          "quella banda manca:\r Q1AAA wsjtx_log.adi\r Finito il passo 3, togli da '00 Log ADIF' gli "
-                          "altri file ADIF, riavvia e ripeti per questi i passi da 0 a 3.",
-                          HasText("per la categoria 3EU (432 MHz) di DICEMBRE 2026")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(
+          HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
+          " Il passo 0 ha lasciato fuori i qso del 2026-12-02 di questi file ADIF, e il loro log di "
+          "quella banda manca o non li ha:\r Q1AAA wsjtx_log.adi\r Finito il passo 3, togli da '00 Log ADIF' gli "
+          "altri file ADIF, riavvia e ripeti per questi i passi da 0 a 3.",
+          HasText("per la categoria 3EU (432 MHz) di DICEMBRE 2026")));
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
 
@@ -201,6 +209,89 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
                                                         "Q1DDD 2 2 468 4", "Q1EEE 2 2 156 2"));
   EXPECT_THAT(Ranking(desk, Category::Eu3), ElementsAre("Q1AAA 1 1 156 1"));
 }
+
+// A whole station log with two 2 m QSOs of the contest day and one of the next day, and another station's 2 m log of
+// the contest day; the day is mistyped as the next one. The manager answers step 0's second question truly, and both
+// stations are ranked on their contest QSOs, whichever log step 3 reads first.
+struct Readings {
+  QString Station;
+  QString Other;
+};
+
+void PrintTo(const Readings& readings, std::ostream* out) {
+  *out << readings.Station.toStdString() << " and " << readings.Other.toStdString();
+}
+
+class MistypedDay : public testing::TestWithParam<Readings> {};
+
+TEST_P(MistypedDay, IsPutRightAtStepZero) {
+  const auto [station, other] = GetParam();
+  const auto record = [&](const QString& call, const QString& grid, const QString& date, const QString& time) {
+    return Field("call", call) + Field("gridsquare", grid) + "<mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 " +
+           Field("qso_date", date) + Field("time_on", time) + "<band:2>2m " + Field("station_callsign", station) +
+           "<my_gridsquare:6>JN45fo <eor>";
+  };
+  Desk desk;
+  desk.WriteLines(kAdif + station + " wsjtx_log.adi",
+                  {"WSJT-X ADIF Export<eoh>", record(other, "JN55", "20261202", "180000"),
+                   record("Q1DDD", "JN35", "20261202", "181000"), record("Q1EEE", "JN44", "20261203", "190000")});
+  desk.WriteLines(
+      kToRecompute + other + ".edi",
+      EdiLog(other, "JN55MM", "261202",
+             {"1800;" + station + ";FT8;-10;001;-12;001;;JN45MM", "1820;Q1DDD;FT8;-10;002;-12;002;;JN35MM"}, 468));
+  desk.Start(kMonth);
+
+  desk.Operator.Inputs = {"261203", "261202"};
+  desk.Click("Converti_adif");
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"),
+                          " Nei file ADIF il 2026-12-03 ha 1 qso di 144, il 2026-12-02 ne ha 2.\r Scrivi la data del "
+                          "contest ( AAMMGG )\r per la categoria 2EU (144 MHz) di DICEMBRE 2026"));
+  EXPECT_EQ(desk.Operator.LastProposal, "261202");
+  EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre(station + " wsjtx_log.adi: 1 qso non convertito",
+                                              "   1 qso: del 2026-12-03 (contest 2026-12-02)"));
+  desk.Click("torna_menu");
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
+  InsertLogs(desk);
+  EXPECT_THAT(desk.List(kInbox) + desk.List("Velbo_FT8/Log da ricontrollare/"), IsEmpty());
+  EXPECT_THAT(Ranking(desk, Category::Eu2), testing::UnorderedElementsAre(station + " 2 2 312 ", other + " 2 2 468 "));
+}
+
+// As many QSOs on either day, so that step 0 has no reason to doubt the day typed: the station log made of the QSO of
+// the wrong day is named when step 3 puts the day right, and converted again.
+TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
+  Desk desk;
+  desk.WriteLines(
+      kAdif + "Q1CCC wsjtx_log.adi",
+      {"WSJT-X ADIF Export<eoh>", WsjtRecord("Q1BBB", "JN55", "20261202", "180000", "2m").replace("Q1AAA", "Q1CCC"),
+       WsjtRecord("Q1EEE", "JN44", "20261203", "190000", "2m").replace("Q1AAA", "Q1CCC")});
+  desk.WriteLines(kToRecompute + "Q1BBB.edi",
+                  EdiLog("Q1BBB", "JN55MM", "261202", {"1800;Q1CCC;FT8;-10;001;-12;001;;JN45MM"}, 156));
+  desk.Start(kMonth);
+  desk.Operator.Inputs = {"261203"};
+  PrepareLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("per la categoria 2EU")));
+
+  desk.Operator.Answers = {Answer::Yes};
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("I qso del log 2EU_Q1BBB.edi sono tutti del 2026-12-02"),
+                          HasText("di questi file ADIF, e il loro log di quella banda manca o non li ha:\r Q1CCC "
+                                  "wsjtx_log.adi\r Finito"),
+                          HasText("2EU_Q1CCC.edi")));
+  Restart(desk);
+  PrepareLogs(desk);
+  InsertLogs(desk);
+  EXPECT_THAT(desk.List(kInbox), IsEmpty());
+  EXPECT_THAT(Ranking(desk, Category::Eu2), ElementsAre("Q1BBB 1 1 156 ", "Q1CCC 1 1 156 "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, MistypedDay, testing::Values(Readings{"Q1AAA", "Q1BBB"}, Readings{"Q1CCC", "Q1BBB"}),
+                         [](const testing::TestParamInfo<Readings>& info) {
+                           return info.param.Station < info.param.Other ? "StationLogFirst" : "StationLogSecond";
+                         });
 
 }  // namespace
 }  // namespace lumbo::test

@@ -111,7 +111,9 @@ void PutMonth(Desk& desk) {
                   ContestLog("Q1DDD", "JN35MM", {Row("1815", "Q1AAA", "JN45MM")}, 1, 156) << "[END;Q1DDD]");
 }
 
-QStringList Ranking(Desk& desk, Category category) { return RankingByCall(desk, category, "GENNAIO 2027"); }
+QStringList Ranking(Desk& desk, Category category, const QString& month = "GENNAIO 2027") {
+  return RankingByCall(desk, category, month);
+}
 
 TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   Desk desk;
@@ -139,7 +141,8 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   desk.Click("Rinomina_ita");
   desk.Click("rinomina");
   desk.Screenshot("FT8_05_rinomin_ITA", "station_logs_step2");
-  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi"));
+  EXPECT_THAT(desk.Rows("List1"), ElementsAre("00_Q1DDD_1815utc.edi Call doppio 1", "   prosegue Q1DDD.edi",
+                                              "   qso: 1 questo, 2 quello che prosegue"));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(" Finito"));
 
@@ -179,6 +182,32 @@ TEST(StationLogs, EveryContestQsoOfTheDayCountsAndEveryOtherIsListed) {
   EXPECT_THAT(Ranking(desk, Category::Eu2),
               ElementsAre("Q1AAA 2 2 267 4", "Q1BBB 2 2 349 4", "Q1CCC 2 3 304 4", "Q1DDD 2 2 468 4"));
   EXPECT_THAT(Ranking(desk, Category::Eu3), ElementsAre("Q1AAA 1 1 156 1", "Q1BBB 1 1 156 1"));
+}
+
+// Records that step 1 or step 3 would take for what they are not, and refuse the whole log for: a test QSO with the
+// station's own portable call, a repeat whose call ends in a blank, a worked call spelt as the word of a cancelled QSO.
+// Each costs only itself.
+TEST(StationLogs, ARecordThatALaterStepWouldMistakeCostsOnlyItself) {
+  Desk desk;
+  desk.WriteLines(kAdif + "Q1AAA wsjtx_log.adi",
+                  {"WSJT-X ADIF Export<eoh>", AdifRecord("Q1AAA", "Q1BBB"), AdifRecord("Q1AAA", "Q1AAA/P", "JN45"),
+                   AdifRecord("Q1AAA", "Q1BBB ").replace("181245", "182000"),
+                   AdifRecord("Q1AAA", "ERROR").replace("181245", "183000"),
+                   AdifRecord("Q1AAA", "Q1CCC", "JN44").replace("181245", "184000")});
+  desk.Start("MARZO 2024");
+  desk.Click("Converti_adif");
+  desk.Click("rinomina");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("Q1AAA wsjtx_log.adi: 2 qso non convertiti", "   QSO 2 Q1AAA/P: è il call della stazione",
+                          "   QSO 4 ERROR: qso annullato"));
+  EXPECT_THAT(desk.RowsCutOff("List1"), IsEmpty());
+  desk.Click("torna_menu");
+  for (const char* step : {"restore_1KM", "Rinomina_ita"}) WorkPreparation(desk, step);
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("2EU_Q1AAA.edi"))));
+  EXPECT_THAT(desk.List("03 Log da inserire/") + desk.List("Velbo_FT8/Log da ricontrollare/"), IsEmpty());
+  // The repeat is written as one, with no points.
+  EXPECT_THAT(Ranking(desk, Category::Eu2, "MARZO 2024"), ElementsAre("Q1AAA 2 2 267 "));
 }
 
 // Q1AAA's station log holds a QSO with each of six entrants that step 0 leaves out, each for a reason of its own; each

@@ -115,8 +115,9 @@ std::optional<Verdict> CheckFileName(const QString& logFileName) {
                 {{" il nome del file : ''" + logFileName + "'' , non è corretto. Inserimento annullato."}});
 }
 
-std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileName, const QString& contestDay) {
-  if (!text.Lines.isEmpty() && text.Lines.first() != edi::kFirstLine) {
+std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileName, const QString& contestDay,
+                                  const QMap<QString, QString>& otherContestDays) {
+  if (!text.Lines.isEmpty() && !edi::IsFirstLine(text.Lines.first())) {
     return RefuseHeader({messages::BadFirstLine(logFileName, text.Lines.first())});
   }
   if (!text.RecordsLine) return std::nullopt;
@@ -129,7 +130,8 @@ std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileNam
   for (qsizetype index = 0; index < text.BlockLines.size(); ++index) {
     const QString& line = text.BlockLines[index];
     if (line.startsWith(contestDay) || (line.isEmpty() && index == text.QsoRecordsCount)) continue;
-    return Refuse(Refusal::QsoDate, {messages::WrongQsoDate(logFileName, contestDay, line)});
+    return Refuse(Refusal::QsoDate,
+                  {messages::WrongQsoDate(logFileName, contestDay, line, otherContestDays.value(line.left(6)))});
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include <optional>
 
 #include "logs/reading/log_header.h"
@@ -16,7 +18,8 @@ std::optional<Category> CategoryOfName(const QString& logFileName);
 
 std::optional<Verdict> CheckFileName(const QString& logFileName);
 // The first line, the records line, and the date of every QSO. The contest day is yymmdd.
-std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileName, const QString& contestDay);
+std::optional<Verdict> CheckLines(const LogText& text, const QString& logFileName, const QString& contestDay,
+                                  const QMap<QString, QString>& otherContestDays = {});
 std::optional<Verdict> CheckDigitInName(const QString& logFileName, bool foreignLogsEnabled);
 std::optional<Verdict> CheckKeys(const LogText& text);
 // The call and the own locator.

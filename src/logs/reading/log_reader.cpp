@@ -18,7 +18,8 @@ Verdict AskCategory() {
 }
 
 std::optional<Verdict> JudgeHeader(Reading& log, const ReadingContext& context) {
-  if (auto verdict = CheckLines(log.Text, log.LogFileName, context.ContestDay)) return verdict;
+  if (auto verdict = CheckLines(log.Text, log.LogFileName, context.ContestDay, context.OtherContestDays))
+    return verdict;
   log.Stage = Reached::Lines;
   if (auto verdict = CheckDigitInName(log.LogFileName, context.ForeignLogsEnabled)) return verdict;
   if (auto verdict = CheckKeys(log.Text)) return verdict;

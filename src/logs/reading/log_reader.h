@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include <functional>
 #include <optional>
 
@@ -37,6 +39,8 @@ struct Reading {
 
 struct ReadingContext {
   QString ContestDay;  // yymmdd
+  // The contest days of the other categories, each with whose it is: "3EU (432 MHz) di DICEMBRE 2026".
+  QMap<QString, QString> OtherContestDays;
   bool ForeignLogsEnabled = true;
   std::function<bool(const Station&)> IsInserted;
 };

@@ -8,9 +8,7 @@
 namespace lumbo::logs {
 
 LogText::LogText(QStringList lines) : Lines(std::move(lines)) {
-  for (QString& line : Lines) {
-    if (const qsizetype tab = line.indexOf('\t'); tab >= 0) line.truncate(tab);
-  }
+  for (QString& line : Lines) line.truncate(edi::AsRead(line).size());
 
   const QString opening = '[' + edi::kRecordsWord;
   const auto opensBlock = [&](const QString& line) { return line.startsWith(opening); };

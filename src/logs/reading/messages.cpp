@@ -83,26 +83,32 @@ Message ZeroRecords(const QString& logFileName, const QString& recordsLine) {
   });
 }
 
-Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line) {
+Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line,
+                     const QString& whoseDay) {
   const QString found = line.isEmpty() ? " riga vuota " : line.left(6);
   // As a mail signature after the records of a log without an end line.
   const QString whatIsFound =
       !line.isEmpty() && !line.contains(edi::kSeparator)
           ? "     tra i qso c'è una riga che non è un qso : <" + line + ">  (manca la riga [END ?)"
           : "     sul log risulta che la data del qso è : <" + LongDate(found) + " >     ";
-  return Lines(
-      {
-          "                                 ATTENZIONE                 ",
-          "     nel log di  " + logFileName + " le date dei qso       ",
-          "     non corrispondono ai giorni del contest.               ",
-          "     ",
-          "     La data del contest è :  " + LongDate(contestDay),
-          whatIsFound,
-          "  ",
-          "     Il file sarà spostato nella directory 'log da ricontrollare'",
-          "     è sarà necessario uscire e correggere il log manualmente.   ",
-      },
-      Icon::Critical);
+  QStringList lines{
+      "                                 ATTENZIONE                 ",
+      "     nel log di  " + logFileName + " le date dei qso       ",
+      "     non corrispondono ai giorni del contest.               ",
+      "     ",
+      "     La data del contest è :  " + LongDate(contestDay),
+      whatIsFound,
+      "  ",
+      "     Il file sarà spostato nella directory 'log da ricontrollare'",
+      "     è sarà necessario uscire e correggere il log manualmente.   ",
+  };
+  // A log of another band whose header names this one, as a 432 log that declares 144 MHz.
+  if (!whoseDay.isEmpty()) {
+    lines.insert(7, "     Il " + LongDate(found) + " è il giorno del contest " + whoseDay + ":");
+    lines.insert(8, "     il log è forse di quella banda, controlla PBand.");
+    lines.insert(9, "  ");
+  }
+  return Lines(lines, Icon::Critical);
 }
 
 Message NameWithoutDigit() {

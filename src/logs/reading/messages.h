@@ -9,7 +9,9 @@ namespace lumbo::logs::messages {
 
 Message BadFirstLine(const QString& logFileName, const QString& line);
 Message ZeroRecords(const QString& logFileName, const QString& recordsLine);
-Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line);
+// `whoseDay` names the other category whose contest day the line's day is, if any.
+Message WrongQsoDate(const QString& logFileName, const QString& contestDay, const QString& line,
+                     const QString& whoseDay = {});
 Message NameWithoutDigit();
 Message ReadingInterrupted();
 

@@ -41,7 +41,7 @@ class Scan {
 
  private:
   Fault Take(const QString& record, qint64 number) {
-    const bool isError = record.contains(edi::kErrorWord);
+    const bool isError = edi::IsCancelled(record);
     // The check reads every time of the stores as a clock time, and cannot go on past one that is none. A cancelled
     // QSO is kept out of the times, and is often written without one.
     if (!isError && record.count(edi::kSeparator) >= edi::kTime) {
@@ -97,7 +97,7 @@ class Scan {
       block_.DxLocator = qso.Locator;
     }
 
-    const QString call = Trim(qso.Call);
+    const QString call = ComparedCall(qso.Call);
     // A QSO with nobody cannot be checked, so it must not score.
     if (isMarkedRepeat || call.isEmpty() || validCalls_.contains(call)) {
       ++block_.DoublesDetected;
