@@ -51,7 +51,7 @@ QString FolderTree::ContestDateFile(Category category) const {
 }
 
 QString FolderTree::LeftOutQsosFile(Category category, const QString& month) const {
-  return JoinPath(CategoryDir(category), Info(category).Code + " qso esclusi " + month + ".txt");
+  return JoinPath(CategoryDir(category), Info(category).Code + " qso esclusi " + CleanName(month) + ".txt");
 }
 
 QString FolderTree::StoreFile(Category category, Store store) const { return StoreFile(Info(category).Code, store); }
