@@ -63,7 +63,8 @@ void MakeDeposit(Platform& platform, const Contest& contest) {
   try {
     AtLine(50, [&] { platform.Disk.MakeFolder(contest.DepositDir()); });
   } catch (const RunError& error) {
-    Report(platform, error);
+    platform.Operator.Tell(UnexpectedErrorText(error, kMonthOkTag) +
+                           MissingDepositText(platform.Disk, contest.DepositDir()));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "common/ranking_row.h"
 #include "support/desk.h"
 #include "support/month_steps.h"
+#include "support/prepared_log.h"
 #include "support/scored_ranking.h"
 #include "support/testing.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr auto kReady = " I file per la classifica annuale sono pronti.";
 constexpr auto kNothingDeposited = "\r Non è stato copiato nulla del mese: il deposito annuale è rimasto com' era.";
+
+MATCHER_P(EndsWithText, end, "") { return arg.endsWith(end); }
 
 struct Deposit : testing::Test {
   Deposit() { desk.Start(); }
@@ -286,6 +289,37 @@ TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
   std::filesystem::remove_all(desk.Folders.DepositDir("2024").toStdString());
   EXPECT_THAT(Run(), ElementsAre(HasText("errore fatale")));
   EXPECT_TRUE(desk.HasEnded());
+}
+
+// A deposit that cannot be made is named wherever it stops the work, and nothing says that the year is ready.
+TEST(DepositFolder, ThatCannotBeMadeIsNamedAtTheMonthAtEachLogAndAtStep7) {
+  Desk desk;
+  desk.WriteBytes("Lumbo_book.bin", QByteArray(100, 'x'));
+  desk.Start();
+  const QString folder = QDir::toNativeSeparators(desk.Folders.DepositDir("2024"));
+  std::filesystem::remove_all(desk.Folders.DepositRoot().toStdString());
+  desk.WriteBytes(desk.Folders.DepositRoot(), "a file");
+  const QString named =
+      "\r La directory dei file annuali è assente: " + folder + "\r Controlla DepositRoot in settings.ini.";
+
+  desk.Launch();
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(" in : 50 FORM mese OK"), EndsWithText(named))));
+  desk.Click("OK_config");
+
+  for (const QString call : {"Q1AAA", "Q2BBB"}) {
+    desk.WriteLines("03 Log da inserire/2EU_" + call + ".edi", PreparedLog(call).Qso("Q9ZZZ", "JN55MM").Lines);
+  }
+  desk.Click("Inserire_log");
+  desk.Click("caricaedi");
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(" in : 1200 Marca_file3"), EndsWithText(named)),
+                                               AllOf(HasText(" in : 1200 Marca_file3"), EndsWithText(named))));
+  EXPECT_THAT(desk.List("03 Log da inserire"), ElementsAre("2EU_Q1AAA.edi", "2EU_Q2BBB.edi"));
+
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages().mid(1), ElementsAre(EndsWithText(named)));
+  EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
 }
 
 }  // namespace

@@ -174,8 +174,14 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
                            ". Opzione non eseguibile");
     return {.Failed = true};
   }
-  if (!month.Present.empty() && !platform.Disk.FolderExists(contest.DepositDir())) {
-    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
+  // Without the folder there is no year to sum either, even when the month has nothing to copy.
+  if (const QString missing = MissingDepositText(platform.Disk, contest.DepositDir()); !missing.isEmpty()) {
+    if (month.Present.empty()) {
+      platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing);
+      return {.Failed = true};
+    }
+    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing +
+                           "\r errore fatale . programma terminato");
     throw ProgramEnd();
   }
   // Only a folder that published the month knows that a ranking it lacks was withdrawn, and not worked elsewhere.
