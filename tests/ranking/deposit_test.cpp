@@ -260,6 +260,30 @@ TEST_F(Deposit, ARankingWithdrawnAfterTheDepositIsNamedAndAskedAbout) {
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_16_Excel_annuale"));
 }
 
+// A month emptied after its export goes to the year without its rankings; the files of that export still show them,
+// and are named.
+TEST_F(Deposit, AMonthEmptiedAfterItsExportNamesTheFilesThatStillShowItsRankings) {
+  PutBand(Category::Eu2, "Q1AAA");
+  PutBand(Category::Eu4, "Q1BBB");
+  Publish();
+  Run();
+  for (const Category band : {Category::Eu2, Category::Eu4}) {
+    for (const RankingKind kind : kRankingKinds) desk.Disk.Remove(Source(band, kind));
+  }
+  desk.Start();
+  desk.Operator.StandingAnswer = Answer::Yes;
+  EXPECT_THAT(Run(), Contains(" I file per la classifica annuale sono pronti.\r"
+                              " Tolte dal deposito: 2EU 4EU 2HP 2LP 4HP 4LP\r"
+                              " Le mostrano ancora questi file dell' esportazione del mese, che restano come sono:\r"
+                              " 144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " Velbo_FT8/2EU/144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " Velbo_FT8/4EU/144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " 2EU Classifica Mese di MARZO 2024.pdf\r"
+                              " 4EU Classifica Mese di MARZO 2024.pdf"));
+  EXPECT_THAT(Deposited(), IsEmpty());
+  EXPECT_TRUE(desk.Exists("144 1K3 Classifica Mese di MARZO 2024.xlsx"));
+}
+
 // One question a file, but the end says when the answers leave the deposit with rankings of two exports.
 TEST_F(Deposit, MixedAnswersAreNamed) {
   PutBand(Category::Eu2, "Q1OLD");
