@@ -64,7 +64,7 @@ void MakeDeposit(Platform& platform, const Contest& contest) {
     AtLine(50, [&] { platform.Disk.MakeFolder(contest.DepositDir()); });
   } catch (const RunError& error) {
     platform.Operator.Tell(UnexpectedErrorText(error, kMonthOkTag) +
-                           MissingDepositText(platform.Disk, contest.DepositDir()));
+                           MissingDepositText(platform.Disk, contest.DepositDir(), &error));
   }
 }
 

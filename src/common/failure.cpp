@@ -31,7 +31,8 @@ QString FailedFileText(const RunError& error) {
   return "\r File : " + QDir::toNativeSeparators(error.Path);
 }
 
-QString MissingDepositText(Files& files, const QString& depositDir) {
+QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure) {
+  if (failure && failure->Path != depositDir && !failure->Path.startsWith(depositDir + '/')) return {};
   if (files.FolderExists(depositDir)) return {};
   return "\r La directory dei file annuali è assente: " + QDir::toNativeSeparators(depositDir) +
          "\r Controlla DepositRoot in settings.ini.";

@@ -31,8 +31,9 @@ QString DiskFullText(const RunError& error);
 QString FailedFileText(const RunError& error);
 
 // "\r La directory dei file annuali è assente: " and the folder, with where it is set, if the annual deposit's folder
-// is not there; else the empty text. Its failures tell only a number, which does not say what to mend.
-QString MissingDepositText(Files& files, const QString& depositDir);
+// is not there and the failure, if any, is of the folder or of a file in it; else the empty text. Such a failure tells
+// only a number, which does not say what to mend.
+QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure = nullptr);
 
 // Runs an action that reports its own failure, so that whoever called it can go on. Returns whether it succeeded.
 bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action,

@@ -95,9 +95,9 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
 // A full disk is named wherever it is met, and so is a deposit folder that is not there; the text of the operating
 // times is for a file that may not be written.
 QString FailureText(Files& files, const Contest& contest, const RunError& error) {
-  const QString deposit = contest.DepositDir();
-  if (error.Path.startsWith(deposit + '/'))
-    return UnexpectedErrorText(error, kInsertionTag) + MissingDepositText(files, deposit);
+  if (const QString deposit = MissingDepositText(files, contest.DepositDir(), &error); !deposit.isEmpty()) {
+    return UnexpectedErrorText(error, kInsertionTag) + deposit;
+  }
   if (error.Line != kOperatingTimeLine || error.Number == kDiskFull) return UnexpectedErrorText(error, kInsertionTag);
   return " si è verificato un errore durante l' accesso al file tempi.txt\r"
          " cio è possibile solo se non hai le autorizzazioni per questo PC\r"

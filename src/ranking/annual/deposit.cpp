@@ -270,8 +270,10 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
     Transaction change(files);
     change.Copy(source, copy);
     change.Commit();
-  } catch (const RunError&) {
+  } catch (RunError& error) {
     if (replaces) files.SetReadOnly(copy);  // the attempt may have lifted its protection
+    // The copy by its own name, whatever scratch file the deposit was writing.
+    if (NameOf(error.Path) != NameOf(source)) error.Path = copy;
     throw;
   }
   files.SetReadOnly(copy);
