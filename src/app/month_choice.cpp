@@ -1,5 +1,7 @@
 #include "app/month_choice.h"
 
+#include <algorithm>
+
 #include "common/failure.h"
 #include "common/month.h"
 #include "common/text.h"
@@ -61,7 +63,8 @@ void MakeDeposit(Platform& platform, const Contest& contest) {
   try {
     AtLine(50, [&] { platform.Disk.MakeFolder(contest.DepositDir()); });
   } catch (const RunError& error) {
-    Report(platform, error);
+    platform.Operator.Tell(UnexpectedErrorText(error, kMonthOkTag) +
+                           MissingDepositText(platform.Disk, contest.DepositDir(), &error));
   }
 }
 
@@ -85,9 +88,15 @@ QString AskMonth(Platform& platform, const QString& prompt) {
 
 }  // namespace
 
-void AssignMonth(Platform& platform, Contest& contest, const QString& monthName, const QString& year) {
+bool AssignMonth(Platform& platform, Contest& contest, const QString& monthName, const QString& year) {
+  // The year names the deposit's folder and every file of the month.
+  const QString typedYear = Trim(year);
+  if (typedYear.size() != 4 || !std::all_of(typedYear.begin(), typedYear.end(), IsDigit)) {
+    platform.Operator.Tell("               Attenzione, \rl'anno deve essere di quattro cifre,\rper esempio 2026.\r   ");
+    return false;
+  }
   contest.MonthAssigned = false;
-  contest.ContestYear = Trim(year);
+  contest.ContestYear = typedYear;
   contest.ContestMonth = Upper(Trim(monthName) + ' ' + contest.ContestYear);
   Files& files = platform.Disk;
   try {
@@ -108,6 +117,7 @@ void AssignMonth(Platform& platform, Contest& contest, const QString& monthName,
     if (!IsUnreachable(error)) throw;
     Report(platform, error);
   }
+  return true;
 }
 
 bool AskContestMonth(Platform& platform, Contest& contest) {

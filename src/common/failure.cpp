@@ -31,6 +31,13 @@ QString FailedFileText(const RunError& error) {
   return "\r File : " + QDir::toNativeSeparators(error.Path);
 }
 
+QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure) {
+  if (failure && failure->Path != depositDir && !failure->Path.startsWith(depositDir + '/')) return {};
+  if (files.FolderExists(depositDir)) return {};
+  return "\r La directory dei file annuali è assente: " + QDir::toNativeSeparators(depositDir) +
+         "\r Controlla DepositRoot in settings.ini.";
+}
+
 bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action, const QString& lineWords) {
   try {
     action();

@@ -9,6 +9,7 @@
 
 namespace lumbo {
 
+class Files;
 struct Platform;
 
 inline const QString kInWords = QStringLiteral(" in : ");
@@ -28,6 +29,11 @@ QString DiskFullText(const RunError& error);
 // "\r File : " and the file of the failure, so that the manager knows which one to look at; the empty text if the
 // failure names no file, or if the message's disk-full line has named it already.
 QString FailedFileText(const RunError& error);
+
+// "\r La directory dei file annuali è assente: " and the folder, with where it is set, if the annual deposit's folder
+// is not there and the failure, if any, is of the folder or of a file in it; else the empty text. Such a failure tells
+// only a number, which does not say what to mend.
+QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure = nullptr);
 
 // Runs an action that reports its own failure, so that whoever called it can go on. Returns whether it succeeded.
 bool Attempt(Prompts& prompts, const QString& tag, const std::function<void()>& action,

@@ -39,7 +39,11 @@ QString FolderTree::ReviewDir() const { return JoinPath(WorkDir(), "Log da ricon
 QString FolderTree::MonthToCheckFile() const { return JoinPath(WorkDir(), "mese_verifica.dat"); }
 QString FolderTree::BadFilesList() const { return JoinPath(WorkDir(), "file_non_corretti.dat"); }
 QString FolderTree::PublicationFile(const QString& month) const {
-  return JoinPath(WorkDir(), "Classifica Mese di " + CleanName(Upper(month)) + " pubblicata.pub");
+  return JoinPath(WorkDir(), MonthlyExportName(month) + " pubblicata.pub");
+}
+
+QString FolderTree::MonthlyPdfFile(Category category, const QString& month) const {
+  return JoinPath(programDir_, Info(category).Code + ' ' + MonthlyExportName(month) + ".pdf");
 }
 
 QString FolderTree::CategoryDir(Category category) const { return JoinPath(WorkDir(), Info(category).Code); }
@@ -51,7 +55,7 @@ QString FolderTree::ContestDateFile(Category category) const {
 }
 
 QString FolderTree::LeftOutQsosFile(Category category, const QString& month) const {
-  return JoinPath(CategoryDir(category), Info(category).Code + " qso esclusi " + month + ".txt");
+  return JoinPath(CategoryDir(category), Info(category).Code + " qso esclusi " + CleanName(month) + ".txt");
 }
 
 QString FolderTree::StoreFile(Category category, Store store) const { return StoreFile(Info(category).Code, store); }
@@ -86,6 +90,30 @@ QStringList FolderTree::AllDirs() const {
   for (const Category category : kCategories) folders.append(CategoryDir(category));
   return folders << WrongLogsDir() << DuplicateLogsDir() << ReviewDir() << AdifDir() << ToRecomputeDir()
                  << RecomputedDir() << InboxDir();
+}
+
+QString MonthlyExportName(const QString& month) { return "Classifica Mese di " + CleanName(Upper(month)); }
+
+QString MonthlyWorkbookName(const PerCategory<bool>& bands, const QString& month) {
+  QString name;
+  for (const Category category : kCategories) {
+    if (bands[category]) name += Info(category).Band + ' ';
+  }
+  return name + MonthlyExportName(month) + ".xlsx";
+}
+
+QStringList MonthlyWorkbookNames(const PerCategory<bool>& anyOf, const QString& month) {
+  QStringList names;
+  for (size_t set = 1; set < 1U << kCategories.size(); ++set) {
+    PerCategory<bool> bands;
+    bool holdsOne = false;
+    for (size_t band = 0; band < kCategories.size(); ++band) {
+      bands[kCategories.at(band)] = (set >> band & 1U) != 0;
+      holdsOne = holdsOne || (bands[kCategories.at(band)] && anyOf[kCategories.at(band)]);
+    }
+    if (holdsOne) names.append(MonthlyWorkbookName(bands, month));
+  }
+  return names;
 }
 
 QString RankingName(Category category, const QString& month, RankingKind kind) {

@@ -48,6 +48,8 @@ class FolderTree {
   QString BadFilesList() const;
   // What the last complete monthly export of the month published.
   QString PublicationFile(const QString& month) const;
+  // The PDF file of a band that the monthly export publishes in the program folder.
+  QString MonthlyPdfFile(Category category, const QString& month) const;
 
   // A category's folder.
   QString CategoryDir(Category category) const;
@@ -74,6 +76,14 @@ class FolderTree {
   QString programDir_;
   QString depositRoot_;
 };
+
+// "Classifica Mese di MARZO 2024", which names the monthly export's files.
+QString MonthlyExportName(const QString& month);
+// "144 1K3 Classifica Mese di MARZO 2024.xlsx": the monthly workbook of these bands, in the program folder and in the
+// folder of each of them.
+QString MonthlyWorkbookName(const PerCategory<bool>& bands, const QString& month);
+// The names that an export of the month may have given its workbook, for each set of bands with one of these.
+QStringList MonthlyWorkbookNames(const PerCategory<bool>& anyOf, const QString& month);
 
 // "2HP Classifica Mensile 144 MARZO 2024", without an extension.
 QString RankingName(Category category, const QString& month, RankingKind kind = RankingKind::General);

@@ -92,8 +92,12 @@ bool WriteEverything(Files& files, const Contest& contest, LibraryIndex& library
   return moves;
 }
 
-// A full disk is named wherever it is met; the text of the operating times is for a file that may not be written.
-QString FailureText(const RunError& error) {
+// A full disk is named wherever it is met, and so is a deposit folder that is not there; the text of the operating
+// times is for a file that may not be written.
+QString FailureText(Files& files, const Contest& contest, const RunError& error) {
+  if (const QString deposit = MissingDepositText(files, contest.DepositDir(), &error); !deposit.isEmpty()) {
+    return UnexpectedErrorText(error, kInsertionTag) + deposit;
+  }
   if (error.Line != kOperatingTimeLine || error.Number == kDiskFull) return UnexpectedErrorText(error, kInsertionTag);
   return " si è verificato un errore durante l' accesso al file tempi.txt\r"
          " cio è possibile solo se non hai le autorizzazioni per questo PC\r"
@@ -133,7 +137,7 @@ bool InsertLog(Platform& platform, const Contest& contest, LibraryIndex& library
     }
     return true;
   } catch (const RunError& error) {
-    platform.Operator.Tell(FailureText(error));
+    platform.Operator.Tell(FailureText(platform.Disk, contest, error));
     return false;
   }
 }

@@ -1,5 +1,7 @@
 #include "logs/stores.h"
 
+#include "common/locator.h"
+
 namespace lumbo::logs {
 namespace {
 
@@ -13,12 +15,20 @@ QString CallAndLocator(const Station& station) { return CallField(station.Call) 
 
 QString TextOf(QStringView line, Column column) { return TrimRight(FieldView(line, column)); }
 
-// The part that the two libraries share.
+QString PointsText(const LoggedQso& qso) { return qso.Points.isEmpty() ? QString("0") : qso.Points; }
+
+// The part that the two libraries share. A locator of other than six characters that holds a blank is invalid and
+// scored nothing, but its readers would end it at the blank and take what follows for the km: the mark stands in its
+// six columns instead.
 QString LibraryHead(const Station& owner, const LoggedQso& qso) {
-  return CallField(owner.Call) + CallField(qso.Call) + TrimRight(qso.Locator);
+  const QString locator = TrimRight(qso.Locator);
+  const bool unreadable = locator.contains(' ') && locator.size() != kLocatorWidth;
+  return CallField(owner.Call) + CallField(qso.Call) +
+         (unreadable ? Fit(QString(kInvalidLocatorMark), kLocatorWidth) : locator);
 }
 
-QString PointsText(const LoggedQso& qso) { return qso.Points.isEmpty() ? QString("0") : qso.Points; }
+// Whether a line is long enough is judged on the locator as it was logged.
+qsizetype LoggedHeadSize(const LoggedQso& qso) { return 2 * kCallWidth + TrimRight(qso.Locator).size(); }
 
 // The blanks that an editor has stripped from the end of a line of the sum file, whose tail is read from the right.
 qsizetype StrippedBlanks(QStringView line) {
@@ -32,9 +42,9 @@ qsizetype StrippedBlanks(QStringView line) {
 }  // namespace
 
 std::optional<QString> qso_library::Line(const Station& owner, const LoggedQso& qso) {
-  QString line = LibraryHead(owner, qso) + ' ' + PointsText(qso);
-  if (line.size() < kShortestLibraryLine) return std::nullopt;
-  return line;
+  const QString points = PointsText(qso);
+  if (LoggedHeadSize(qso) + 1 + points.size() < kShortestLibraryLine) return std::nullopt;
+  return LibraryHead(owner, qso) + ' ' + points;
 }
 
 LibraryQso qso_library::Parse(QStringView line) {
@@ -51,9 +61,8 @@ LibraryQso qso_library::Parse(QStringView line) {
 bool qso_library::IsStruckOut(QStringView line) { return line.contains(u"ERROR") || line.contains(u"DELETED"); }
 
 std::optional<QString> total_library::Line(const Station& owner, const LoggedQso& qso) {
-  const QString head = LibraryHead(owner, qso);
-  if (head.size() < kShortestLibraryLine) return std::nullopt;
-  return head + ' ' + Info(owner.Band).Code + ' ' + PointsText(qso);
+  if (LoggedHeadSize(qso) < kShortestLibraryLine) return std::nullopt;
+  return LibraryHead(owner, qso) + ' ' + Info(owner.Band).Code + ' ' + PointsText(qso);
 }
 
 std::optional<QString> qso_sum::Line(const Station& owner, const QString& record) {

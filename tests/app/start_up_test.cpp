@@ -222,6 +222,25 @@ TEST_F(StartUp, MonthWindowTrimsTheYearAndKeepsATypedContestDay) {
   EXPECT_THAT(desk.LastMessage(), HasText("il mese attuale è  LUGLIO 2025"));
 }
 
+// The year enters the names of the month's files and of the deposit: one of four digits is taken, and nothing else.
+TEST_F(StartUp, MonthWindowTakesOnlyAYearOfFourDigits) {
+  UseMonth("MARZO 2026");
+  desk.Launch();
+  const auto before = desk.Snapshot();
+  for (const char* year : {"20 26", "2026/../../x", "226", "2O26"}) {
+    desk.Type("Combo_anno", year);
+    desk.Click("OK_mese");
+    EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("l'anno deve essere di quattro cifre"))) << year;
+    EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Mese"));
+    EXPECT_EQ(desk.Snapshot(), before);
+  }
+  desk.Screenshot("FT8_00_Mese", "month_refused");
+  desk.Type("Combo_anno", "2026");
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.ReadLines("Velbo_FT8/mese_verifica.dat"), ElementsAre("MARZO 2026"));
+  EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Cnf", "FT8_01_input"));
+}
+
 TEST_F(StartUp, AnUnwritableMonthFileIsReportedAndLeavesTheMonthToBeAssigned) {
   UseMonth("MARZO 2024");
   desk.Launch();

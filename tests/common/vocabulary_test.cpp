@@ -6,6 +6,7 @@
 #include "common/ranking_row.h"
 #include "common/ranking_sort.h"
 #include "common/text.h"
+#include "platform/path.h"
 #include "support/testing.h"
 
 namespace lumbo::test {
@@ -51,6 +52,22 @@ TEST(SecondLog, IsToldByItsWholeName) {
                            "00_a Call doppio 3x", "Thumbs.db"}) {
     EXPECT_FALSE(IsSecondLogName(name)) << name;
   }
+}
+
+// A month or a year that was typed by hand names a file in its folder and nowhere else.
+TEST(FolderTree, AMonthsFilesStayInTheirFolders) {
+  const FolderTree folders("/p", "/d");
+  const QString month = "MARZO 2026/../../X";
+  const QString category = folders.CategoryDir(Category::Eu3);
+  for (const QString& path : {folders.LeftOutQsosFile(Category::Eu3, month), folders.RankingFile(Category::Eu3, month),
+                              folders.ErrorReportFile(Category::Eu3, "Q1AAA", month),
+                              folders.RankingFile(Category::Eu3, month, RankingKind::Hp)}) {
+    EXPECT_EQ(FolderOf(path), category) << path.toStdString();
+  }
+  EXPECT_EQ(NameOf(folders.LeftOutQsosFile(Category::Eu3, month)), "3EU qso esclusi MARZO 2026_______X.txt");
+  EXPECT_EQ(FolderOf(folders.PublicationFile(month)), folders.WorkDir());
+  EXPECT_EQ(FolderOf(folders.AnnualCallLibraryFile(Category::Eu2, "20/../..")), folders.DepositDir("20/../.."));
+  EXPECT_EQ(FolderOf(folders.DepositDir("20/../..")), "/d");
 }
 
 TEST(Locator, ValidityAndPoints) {

@@ -156,10 +156,11 @@ TEST_F(MonthlyExport, SheetHoldsWholeFieldsAndNeverAFormula) {
   EXPECT_THAT(Export(), ElementsAre(HasText(kSuccess)));
 
   const SavedSheet sheet = Saved("144")["2EU-144"];
-  EXPECT_THAT(sheet.Rows, ElementsAre("F T 8           Corvanta          2024", "Generale     - 144 MHz -  MARZO ",
-                                      "||||||Info : " + desk.Services.Config.ContestContactAddress, kColumnTitles,
-                                      "1|DL/Q1WWW/QRP|JN45|1500|1204|135|12345678||12345368|104|H|12||118|1100|1298000",
-                                      "2|=1+1|1E50|1E5|57||||||=||||57"));
+  EXPECT_THAT(sheet.Rows,
+              ElementsAre("F T 8           Corvanta          2024", "Generale     - 144 MHz -  MARZO ",
+                          "||||||Info : " + desk.Services.Config.ContestContactAddress, kColumnTitles,
+                          "1|DL/Q1WWW/QRP|JN45|1500|1204|135|12345678||12345368|104| H |12||118|1100|1298000",
+                          "2|=1+1|1E50|1E5|57|||||| = ||||57"));
   EXPECT_FALSE(sheet["B6"].IsFormula || sheet["K6"].IsFormula);
   EXPECT_EQ(sheet["P5"].Value, QVariant(1298000.0));
   EXPECT_EQ(sheet["P5"].NumberFormat + ' ' + sheet["G5"].NumberFormat, "#,##0 General");

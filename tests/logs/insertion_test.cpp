@@ -6,7 +6,9 @@
 #include "common/contest_day.h"
 #include "common/ranking_row.h"
 #include "common/ui/controls.h"
+#include "support/check_steps.h"
 #include "support/desk.h"
+#include "support/month_steps.h"
 #include "support/prepared_log.h"
 #include "support/testing.h"
 
@@ -607,6 +609,42 @@ TEST_F(Insertion, ALogChosenInItsOwnFolderStaysThere) {
   EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("già inserito")));
   EXPECT_THAT(Ranked(), ElementsAre("Q1AAA"));
   EXPECT_TRUE(desk.Exists(k2EU + "2EU_Q1AAA.edi"));
+}
+
+// A locator mended by hand with a blank scores nothing at step 3, and nothing later reads km out of its line.
+TEST_F(Insertion, ALocatorMendedWithABlankScoresNothingInAnyStore) {
+  Put("2EU_Q1AAA.edi", PreparedLog("Q1AAA").Qso("Q2BBB", "JN55MM", "156").Qso("Q3CCC", "JN 45MM", "0"));
+  Put("2EU_Q2BBB.edi", PreparedLog("Q2BBB", "JN55MM").Qso("Q1AAA", "JN45MM", "156").Qso("Q3CCC", "J 999999", "0"));
+  Put("2EU_Q3CCC.edi", PreparedLog("Q3CCC", "JN44MM").Qso("Q2BBB", "JN55MM", "193"));
+  desk.Start();
+  InsertLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Il locatore JN 45MM del QSO n° 2 di Q3CCC è SBAGLIATO"),
+                                               HasText("Il locatore J 999999 del QSO n° 2 di Q3CCC è SBAGLIATO")));
+  for (const char* store : {"2EUlibreria.qso", "2EUlibreria_totale.tot"}) {
+    const QStringList lines = desk.ReadLines(k2EU + store);
+    ASSERT_EQ(lines.size(), 5);
+    for (const int line : {1, 3}) {
+      EXPECT_EQ(Field(lines[line], {25, 7}), "*      ") << lines[line].toStdString();
+      EXPECT_TRUE(lines[line].endsWith(" 0")) << lines[line].toStdString();
+    }
+  }
+
+  desk.Click("statistiche");
+  desk.Click("calcola_qso");
+  EXPECT_EQ(desk.Text("qrb_144_tot"), "505");
+  desk.Click("esci");
+
+  // The QSO that Q3CCC did not log costs Q1AAA the km that it scored; Q2BBB's QSO with Q3CCC is found.
+  const auto isNotInLog = [](const Finding& finding) { return finding.Kind == generator::ErrorKind::NotInLog; };
+  std::vector<Finding> notInLog = CheckBand(desk, Category::Eu2, isNotInLog);
+  std::erase_if(notInLog, [&](const Finding& finding) { return !isNotInLog(finding); });
+  EXPECT_THAT(notInLog, ElementsAre(Finding{generator::ErrorKind::NotInLog, "Q1AAA", "Q3CCC"}));
+  QStringList deducted;
+  for (const QString& row : desk.ReadLines(kRanking).mid(1)) {
+    deducted.append(ranking_row::CallOf(row) + ' ' + TrimmedField(row, ranking_row::kErrorKm) + ' ' +
+                    TrimmedField(row, ranking_row::kPoints));
+  }
+  EXPECT_THAT(deducted, testing::UnorderedElementsAre("Q1AAA 0 156", "Q2BBB 0 156", "Q3CCC 0 193"));
 }
 
 }  // namespace

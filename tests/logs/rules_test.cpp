@@ -246,10 +246,14 @@ TEST(Stores, ShortLocatorsGiveNoLine) {
 }
 
 TEST(Stores, ALocatorOfAnyLengthLeavesThePointsReadable) {
-  for (const QString locator : {"JN55MM", "JN55", "JN55M", "JN 5MM", "JN55MM12"}) {
-    const LibraryQso qso = qso_library::Parse(qso_library::Line({"Q1AAA"}, {"Q1BBB", locator, "156"}).value());
-    EXPECT_EQ(qso.Locator, locator.left(6));
-    EXPECT_EQ(qso.Points, 156) << locator.toStdString();
+  // A blank would end a locator of another length: the mark stands for it.
+  const QList<std::pair<QString, QString>> cases{{"JN55MM", "JN55MM"}, {"JN55", "JN55"},       {"JN55M", "JN55M"},
+                                                 {"JN 5MM", "JN 5MM"}, {"JN55MM12", "JN55MM"}, {"JN 45MM", "*"},
+                                                 {"J 999999", "*"},    {"JN 45", "*"}};
+  for (const auto& [logged, read] : cases) {
+    const LibraryQso qso = qso_library::Parse(qso_library::Line({"Q1AAA"}, {"Q1BBB", logged, "156"}).value());
+    EXPECT_EQ(qso.Locator, read);
+    EXPECT_EQ(qso.Points, 156) << logged.toStdString();
   }
 }
 

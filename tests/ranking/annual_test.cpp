@@ -259,6 +259,22 @@ TEST_F(AnnualWindow, FailureIsToldAndLeavesTheButtonToBePressedAgain) {
   EXPECT_THAT(Lit(), ElementsAre("Esegui2HP"));
 }
 
+// A final score that does not fit its month's cell names the month's file and the station.
+TEST_F(AnnualWindow, AFinalScoreTooWideForItsCellIsNamed) {
+  Deposit("2EU Classifica Mensile 144 FEBBRAIO", {{"Q2BBB", 400}, {"Q4DDD/P", 1234567}});
+  Open();
+  desk.Click("Opt_2EU");
+  desk.Click("Esegui_2EU");
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(AllOf(
+          HasText(" errore imprevisto numero: 6 nella linea : 230  mod. anno 2EU"),
+          HasText("\r File : " + QDir::toNativeSeparators(DepositFile("2EU Classifica Mensile 144 FEBBRAIO")) +
+                  "\r Il finale di Q4DDD/P, 1234567, ha più cifre di quante ne stiano nella colonna del mese."))));
+  EXPECT_THAT(Lit(), ElementsAre("Esegui_2EU"));
+  EXPECT_FALSE(desk.Exists("Velbo_FT8/2EU/144 Classifica Annuale.txt"));
+}
+
 TEST_F(AnnualWindow, FileThatIsGoneIsNotSortedButBuiltAgain) {
   Open();
   for (const char* button : {"Opt_2EU", "Esegui_2EU", "ordina2EU", "Esegui2HP"}) desk.Click(button);

@@ -1,6 +1,7 @@
 #include "common/ranking_row.h"
 #include "support/desk.h"
 #include "support/month_steps.h"
+#include "support/prepared_log.h"
 #include "support/scored_ranking.h"
 #include "support/testing.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr auto kReady = " I file per la classifica annuale sono pronti.";
 constexpr auto kNothingDeposited = "\r Non è stato copiato nulla del mese: il deposito annuale è rimasto com' era.";
+
+MATCHER_P(EndsWithText, end, "") { return arg.endsWith(end); }
 
 struct Deposit : testing::Test {
   Deposit() { desk.Start(); }
@@ -257,6 +260,30 @@ TEST_F(Deposit, ARankingWithdrawnAfterTheDepositIsNamedAndAskedAbout) {
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_16_Excel_annuale"));
 }
 
+// A month emptied after its export goes to the year without its rankings; the files of that export still show them,
+// and are named.
+TEST_F(Deposit, AMonthEmptiedAfterItsExportNamesTheFilesThatStillShowItsRankings) {
+  PutBand(Category::Eu2, "Q1AAA");
+  PutBand(Category::Eu4, "Q1BBB");
+  Publish();
+  Run();
+  for (const Category band : {Category::Eu2, Category::Eu4}) {
+    for (const RankingKind kind : kRankingKinds) desk.Disk.Remove(Source(band, kind));
+  }
+  desk.Start();
+  desk.Operator.StandingAnswer = Answer::Yes;
+  EXPECT_THAT(Run(), Contains(" I file per la classifica annuale sono pronti.\r"
+                              " Tolte dal deposito: 2EU 4EU 2HP 2LP 4HP 4LP\r"
+                              " Le mostrano ancora questi file dell' esportazione del mese, che restano come sono:\r"
+                              " 144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " Velbo_FT8/2EU/144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " Velbo_FT8/4EU/144 1K3 Classifica Mese di MARZO 2024.xlsx\r"
+                              " 2EU Classifica Mese di MARZO 2024.pdf\r"
+                              " 4EU Classifica Mese di MARZO 2024.pdf"));
+  EXPECT_THAT(Deposited(), IsEmpty());
+  EXPECT_TRUE(desk.Exists("144 1K3 Classifica Mese di MARZO 2024.xlsx"));
+}
+
 // One question a file, but the end says when the answers leave the deposit with rankings of two exports.
 TEST_F(Deposit, MixedAnswersAreNamed) {
   PutBand(Category::Eu2, "Q1OLD");
@@ -286,6 +313,37 @@ TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
   std::filesystem::remove_all(desk.Folders.DepositDir("2024").toStdString());
   EXPECT_THAT(Run(), ElementsAre(HasText("errore fatale")));
   EXPECT_TRUE(desk.HasEnded());
+}
+
+// A deposit that cannot be made is named wherever it stops the work, and nothing says that the year is ready.
+TEST(DepositFolder, ThatCannotBeMadeIsNamedAtTheMonthAtEachLogAndAtStep7) {
+  Desk desk;
+  desk.WriteBytes("Lumbo_book.bin", QByteArray(100, 'x'));
+  desk.Start();
+  const QString folder = QDir::toNativeSeparators(desk.Folders.DepositDir("2024"));
+  std::filesystem::remove_all(desk.Folders.DepositRoot().toStdString());
+  desk.WriteBytes(desk.Folders.DepositRoot(), "a file");
+  const QString named =
+      "\r La directory dei file annuali è assente: " + folder + "\r Controlla DepositRoot in settings.ini.";
+
+  desk.Launch();
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(" in : 50 FORM mese OK"), EndsWithText(named))));
+  desk.Click("OK_config");
+
+  for (const QString call : {"Q1AAA", "Q2BBB"}) {
+    desk.WriteLines("03 Log da inserire/2EU_" + call + ".edi", PreparedLog(call).Qso("Q9ZZZ", "JN55MM").Lines);
+  }
+  desk.Click("Inserire_log");
+  desk.Click("caricaedi");
+  desk.Click("caricaedi");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(AllOf(HasText(" in : 1200 Marca_file3"), EndsWithText(named)),
+                                               AllOf(HasText(" in : 1200 Marca_file3"), EndsWithText(named))));
+  EXPECT_THAT(desk.List("03 Log da inserire"), ElementsAre("2EU_Q1AAA.edi", "2EU_Q2BBB.edi"));
+
+  desk.Click("Carica_classifica");
+  EXPECT_THAT(desk.TakeMessages().mid(1), ElementsAre(EndsWithText(named)));
+  EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
 }
 
 }  // namespace

@@ -100,16 +100,29 @@ TEST_F(Overall, ADepositedMonthIsReplacedOnlyOnRequest) {
   EXPECT_TRUE(desk.Exists("Velbo_FT8/5IT/" + NameOf(Deposited("5IT"))));
 }
 
+// A failed copy into the deposit names the copy, whatever scratch file the disk was writing.
 TEST_F(Overall, AFailedSaveCanBeRepeated) {
   Build();
   desk.FailWritesTo("anno/5IT Classifica Mensile 5IT");
   desk.Click("ordina_pun_cla");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("numero: 61 nella linea : 280")));
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("numero: 61 nella linea : 280"),
+                                HasText("non è stato possibile scrivere " +
+                                        QDir::toNativeSeparators(desk.Folders.DepositDir("2024")) +
+                                        "/5IT Classifica Mensile 5IT MARZO 2024 x annuale.txt."))));
   EXPECT_FALSE(desk.IsTicked("overall"));
 
   desk.FailWritesTo("");
+  desk.Block(Deposited("Portatile"));
   desk.Click("ordina_pun_cla");
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Newbie"), HasText("Portatile")));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(HasText("Newbie"), AllOf(HasText("nella linea : 1230"),
+                                           HasText("\r File : " + QDir::toNativeSeparators(Deposited("Portatile"))))));
+  desk.Unblock(Deposited("Portatile"));
+  desk.Disk.Remove(Deposited("Portatile"));
+  desk.Click("ordina_pun_cla");
+  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("Newbie")));
   EXPECT_THAT(desk.ReadLines(Deposited("5IT")), SizeIs(4));
 
   Reopen();

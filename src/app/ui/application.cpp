@@ -48,7 +48,7 @@ void Application::Start() {
 }
 
 void Application::OpenMonth(const QString& monthName, const QString& year) {
-  AssignMonth(platform_, contest_, monthName, year);
+  if (!AssignMonth(platform_, contest_, monthName, year)) return;
   if (contest_.MonthAssigned) main_.setWindowTitle(MainCaption("   " + ContestName + contest_.ContestMonth));
   // A failure here must not hold the operator in the month window, which has no way out.
   if (startUp_.WorkDirExisted)

@@ -120,7 +120,7 @@ class MonthlyBuild {
   }
 
   void SaveWorkbook(Transaction& published) {
-    result_.WorkbookFileName = WorkbookName(result_.HasRanking);
+    result_.WorkbookFileName = MonthlyWorkbookName(result_.HasRanking, contest_.ContestMonth);
     const QString& name = result_.WorkbookFileName;
     const QString path = JoinPath(contest_.Folders.ProgramDir(), name);
     AtLine(4030, [&] { WritingFile(path, [&] { published.WriteBytes(path, XlsxBytes(workbook_)); }); });
@@ -142,10 +142,8 @@ class MonthlyBuild {
       if (result_.HasRanking[category]) written.append(JoinPath(folders.last(), result_.WorkbookFileName));
     }
     QStringList earlier;
-    for (size_t set = 1; set < 1U << kCategories.size(); ++set) {
-      PerCategory<bool> bands;
-      for (size_t band = 0; band < kCategories.size(); ++band) bands[kCategories.at(band)] = (set >> band & 1U) != 0;
-      for (const QString& folder : folders) earlier.append(JoinPath(folder, WorkbookName(bands)));
+    for (const QString& name : MonthlyWorkbookNames({{true, true, true}}, contest_.ContestMonth)) {
+      for (const QString& folder : folders) earlier.append(JoinPath(folder, name));
     }
     for (const Category category : kCategories) {
       if (!result_.HasRanking[category]) earlier.append(PdfPath(category));
@@ -157,20 +155,9 @@ class MonthlyBuild {
     }
   }
 
-  // "144 1K3 Classifica Mese di MARZO 2024.xlsx": the bands that it holds, and the month.
-  QString WorkbookName(const PerCategory<bool>& bands) const {
-    QString name;
-    for (const Category category : kCategories) {
-      if (bands[category]) name += Info(category).Band + ' ';
-    }
-    return name + MonthName() + ".xlsx";
-  }
+  QString PdfPath(Category category) const { return contest_.Folders.MonthlyPdfFile(category, contest_.ContestMonth); }
 
-  QString PdfPath(Category category) const {
-    return JoinPath(contest_.Folders.ProgramDir(), Info(category).Code + ' ' + MonthName() + ".pdf");
-  }
-
-  QString MonthName() const { return "Classifica Mese di " + CleanName(Upper(contest_.ContestMonth)); }
+  QString MonthName() const { return MonthlyExportName(contest_.ContestMonth); }
 
   void ShowStart(Category category, const QString& what) {
     progress_.Status(' ' + QString::number(Info(category).Megahertz) + what + " in corso.....");

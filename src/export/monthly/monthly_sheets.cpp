@@ -38,10 +38,14 @@ const SheetLayout& Layout() {
   return kLayout;
 }
 
+// The power class is shown with the blank column on either side, as the ranking row holds it.
+constexpr Column kShownPowerClass{ranking_row::kPowerClass.First - 1, 3};
+
 // Columns B to P.
 EntrantCells ParseRankingRow(const QString& row) {
   using namespace ranking_row;
   const auto number = [&](Column column) { return NumberCell(FieldView(row, column)); };
+  const QString powerClass = Field(row, kShownPowerClass);
   return {TextCell(FieldView(row, kCall)),
           TextCell(FieldView(row, {kLocator.First, 4})),
           number(kPower),
@@ -51,7 +55,7 @@ EntrantCells ParseRankingRow(const QString& row) {
           {},
           number(kPoints),
           number(kErrors),
-          TextCell(FieldView(row, kPowerClass)),
+          IsBlank(powerClass) ? TextCell(powerClass) : CellValue(powerClass),
           number(kUniques),
           {},
           number(kMultiplier),

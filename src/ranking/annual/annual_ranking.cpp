@@ -23,9 +23,15 @@ AnnualBuild MergeDeposit(Files& files, const Contest& contest, AnnualRanking ran
   AnnualMerge merge;
   for (int month = 0; month < kMonthsInYear; ++month) {
     AtLine(100 * (month + 1) + 30, [&] {
-      const auto lines = files.ReadLinesIfPresent(DepositFilePath(contest, ranking, month)).value_or(QStringList());
+      const QString path = DepositFilePath(contest, ranking, month);
+      const auto lines = files.ReadLinesIfPresent(path).value_or(QStringList());
       if (!lines.isEmpty()) build.NothingDeposited = false;
-      build.MonthMissing.at(month) = !merge.AddMonth(month, lines);
+      try {
+        build.MonthMissing.at(month) = !merge.AddMonth(month, lines);
+      } catch (ScoreTooWide& error) {
+        error.Path = path;
+        throw;
+      }
     });
   }
   build.Rows = AtLine(1300, [&] { return merge.Rows(); });
@@ -60,7 +66,11 @@ std::optional<AnnualBuild> BuildAnnualRanking(Platform& platform, const Contest&
     return build;
   } catch (const RunError& error) {
     const AnnualTexts& texts = TextsOf(ranking);
-    platform.Operator.Tell(UnexpectedErrorText(error, texts.BuildTag, texts.BuildLineWords) + FailedFileText(error));
+    const auto* const tooWide = dynamic_cast<const ScoreTooWide*>(&error);
+    platform.Operator.Tell(UnexpectedErrorText(error, texts.BuildTag, texts.BuildLineWords) + FailedFileText(error) +
+                           (tooWide ? "\r Il finale di " + tooWide->Call + ", " + tooWide->Score +
+                                          ", ha più cifre di quante ne stiano nella colonna del mese."
+                                    : QString()));
     return std::nullopt;
   }
 }

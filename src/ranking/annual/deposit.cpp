@@ -112,11 +112,12 @@ QString CopyPath(const Contest& contest, const Source& ranking) {
 // What one run of step 7 did, ranking by ranking, so that its end can say when the deposit mixes two exports.
 struct DepositRun {
   bool Failed = false;
-  bool Asked = false;   // whether a copy was there to replace or take away
-  QStringList Changed;  // copied, and not as they were there
-  QStringList Copied;   // copied, also over identical bytes
-  QStringList Removed;  // withdrawn from the month, and now from the deposit
-  QStringList Stale;    // left by the operator, and not as the month is published
+  bool Asked = false;      // whether a copy was there to replace or take away
+  QStringList Changed;     // copied, and not as they were there
+  QStringList Copied;      // copied, also over identical bytes
+  QStringList Removed;     // withdrawn from the month, and now from the deposit
+  QStringList Stale;       // left by the operator, and not as the month is published
+  QStringList StillShown;  // files of the month's export that show a ranking removed, as the manager sees their paths
 
   bool ChangedAnything() const { return !Copied.isEmpty() || !Removed.isEmpty(); }
 };
@@ -165,6 +166,29 @@ bool DepositOne(Platform& platform, const Contest& contest, const Source& rankin
   }
 }
 
+// The files of the month's export that show one of these rankings: an export of a month emptied since, which no export
+// can replace. They stay as they are, for the manager to take back from wherever they were sent.
+QStringList FilesThatShow(Files& files, const Contest& contest, const QStringList& rankings) {
+  const FolderTree& folders = contest.Folders;
+  PerCategory<bool> bands;
+  for (const Source& ranking : kSources) {
+    if (rankings.contains(RankingCode(ranking.Band, ranking.Kind))) bands[ranking.Band] = true;
+  }
+  QStringList candidates;
+  for (const QString& name : MonthlyWorkbookNames(bands, contest.ContestMonth)) {
+    candidates.append(JoinPath(folders.ProgramDir(), name));
+    for (const Category category : kCategories) candidates.append(JoinPath(folders.CategoryDir(category), name));
+  }
+  for (const Category category : kCategories) {
+    if (bands[category]) candidates.append(folders.MonthlyPdfFile(category, contest.ContestMonth));
+  }
+  QStringList shown;
+  for (const QString& path : candidates) {
+    if (files.Exists(path)) shown.append(QDir::toNativeSeparators(QDir(folders.ProgramDir()).relativeFilePath(path)));
+  }
+  return shown;
+}
+
 // The month goes into the deposit whole or not at all, so every ranking is tested before any is copied. A ranking
 // that the month does not have, or that the operator leaves as deposited, is no failure.
 DepositRun CopyRankings(Platform& platform, const Contest& contest) {
@@ -174,8 +198,14 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
                            ". Opzione non eseguibile");
     return {.Failed = true};
   }
-  if (!month.Present.empty() && !platform.Disk.FolderExists(contest.DepositDir())) {
-    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato");
+  // Without the folder there is no year to sum either, even when the month has nothing to copy.
+  if (const QString missing = MissingDepositText(platform.Disk, contest.DepositDir()); !missing.isEmpty()) {
+    if (month.Present.empty()) {
+      platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing);
+      return {.Failed = true};
+    }
+    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing +
+                           "\r errore fatale . programma terminato");
     throw ProgramEnd();
   }
   // Only a folder that published the month knows that a ranking it lacks was withdrawn, and not worked elsewhere.
@@ -193,7 +223,10 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
     }
     if (!run.Failed) deposit.Commit();
   }
-  if (!run.Failed) return run;
+  if (!run.Failed) {
+    if (!run.Removed.isEmpty()) run.StillShown = FilesThatShow(platform.Disk, contest, run.Removed);
+    return run;
+  }
   // The copies that were put back are protected again.
   for (const Source& ranking : kSources) {
     if (platform.Disk.Exists(CopyPath(contest, ranking))) platform.Disk.SetReadOnly(CopyPath(contest, ranking));
@@ -206,6 +239,10 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
 void TellDeposited(Prompts& prompts, const DepositRun& run) {
   QString text = " I file per la classifica annuale sono pronti.";
   if (!run.Removed.isEmpty()) text += "\r Tolte dal deposito: " + run.Removed.join(' ');
+  if (!run.StillShown.isEmpty()) {
+    text += "\r Le mostrano ancora questi file dell' esportazione del mese, che restano come sono:\r " +
+            run.StillShown.join("\r ");
+  }
   if (run.Stale.isEmpty()) return prompts.Tell(text, Icon::Information);
   if (!run.Changed.isEmpty()) text += "\r Copiate ora: " + run.Changed.join(' ');
   prompts.Tell(text + "\r Ma il deposito non è com' è pubblicato il mese: vi sono rimaste come erano " +
@@ -233,8 +270,10 @@ bool CopyToDeposit(Platform& platform, const QString& source, const QString& cop
     Transaction change(files);
     change.Copy(source, copy);
     change.Commit();
-  } catch (const RunError&) {
+  } catch (RunError& error) {
     if (replaces) files.SetReadOnly(copy);  // the attempt may have lifted its protection
+    // The copy by its own name, whatever scratch file the deposit was writing.
+    if (NameOf(error.Path) != NameOf(source)) error.Path = copy;
     throw;
   }
   files.SetReadOnly(copy);

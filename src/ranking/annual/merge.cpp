@@ -59,7 +59,8 @@ bool AnnualMerge::AddMonth(int month, const QStringList& lines) {
     const QString call = TrimRight(StripPortableDesignator(ranking_row::CallOf(row)));
     if (counted.contains(call)) continue;
     counted.insert(call);
-    StationOf(call).Cells.at(month) = AlignRight(RequireFit(score, cell), cell.Width);
+    if (score.size() > cell.Width) throw ScoreTooWide(ranking_row::CallOf(row), score);
+    StationOf(call).Cells.at(month) = AlignRight(score, cell.Width);
   }
   return complete;
 }

@@ -132,7 +132,8 @@ bool OverallRanking::Save() {
   } catch (const RunError& error) {
     platform_.Operator.Tell(error.Number == kFileNotFound
                                 ? " nessuna classifica da stampare"
-                                : UnexpectedErrorText(error, "     Contatta l' autore del software_", kAtLineWords));
+                                : UnexpectedErrorText(error, "     Contatta l' autore del software_", kAtLineWords) +
+                                      FailedFileText(error) + MissingDepositText(files, contest_.DepositDir(), &error));
     return false;
   }
   RemoveSubCategoryFiles();
