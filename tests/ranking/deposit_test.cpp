@@ -311,7 +311,10 @@ TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
 
   desk.Unblock(Source(Category::Eu2, RankingKind::Hp));
   std::filesystem::remove_all(desk.Folders.DepositDir("2024").toStdString());
-  EXPECT_THAT(Run(), ElementsAre(HasText("errore fatale")));
+  EXPECT_THAT(Run(), ElementsAre(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato"
+                                 "\r La directory dei file annuali è assente: " +
+                                 QDir::toNativeSeparators(desk.Folders.DepositDir("2024")) +
+                                 "\r Controlla DepositRoot in settings.ini."));
   EXPECT_TRUE(desk.HasEnded());
 }
 
