@@ -224,7 +224,8 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
     if (!run.Failed) deposit.Commit();
   }
   if (!run.Failed) {
-    if (!run.Removed.isEmpty()) run.StillShown = FilesThatShow(platform.Disk, contest, run.Removed);
+    // A month that still has rankings is as its last export published it, which took away the files of the others.
+    if (month.Present.empty()) run.StillShown = FilesThatShow(platform.Disk, contest, run.Removed);
     return run;
   }
   // The copies that were put back are protected again.
