@@ -284,6 +284,21 @@ TEST_F(Deposit, AMonthEmptiedAfterItsExportNamesTheFilesThatStillShowItsRankings
   EXPECT_TRUE(desk.Exists("144 1K3 Classifica Mese di MARZO 2024.xlsx"));
 }
 
+// While the month has rankings, step 7 takes it only as its last export published it, and that export has removed the
+// files of what it no longer holds: no file is named.
+TEST_F(Deposit, ARankingTakenAwayByTheLastExportNamesNoFile) {
+  PutBand(Category::Eu2, "Q1AAA");
+  PutBand(Category::Eu4, "Q1BBB");
+  Publish();
+  Run();
+  for (const RankingKind kind : {RankingKind::Hp, RankingKind::Lp}) desk.Disk.Remove(Source(Category::Eu4, kind));
+  Publish();
+  desk.Operator.StandingAnswer = Answer::Yes;
+  EXPECT_THAT(Run(), Contains(" I file per la classifica annuale sono pronti.\r Tolte dal deposito: 4HP 4LP"));
+  EXPECT_TRUE(desk.Exists("144 1K3 Classifica Mese di MARZO 2024.xlsx") &&
+              desk.Exists("4EU Classifica Mese di MARZO 2024.pdf"));
+}
+
 // One question a file, but the end says when the answers leave the deposit with rankings of two exports.
 TEST_F(Deposit, MixedAnswersAreNamed) {
   PutBand(Category::Eu2, "Q1OLD");
@@ -311,7 +326,11 @@ TEST_F(Deposit, UnreadableRankingEndsTheStepAndAMissingDepositTheProgram) {
 
   desk.Unblock(Source(Category::Eu2, RankingKind::Hp));
   std::filesystem::remove_all(desk.Folders.DepositDir("2024").toStdString());
-  EXPECT_THAT(Run(), ElementsAre(HasText("errore fatale")));
+  EXPECT_THAT(Run(),
+              ElementsAre(" Non è stata trovata la directory dei file annuali\r errore fatale . programma terminato"
+                          "\r La directory dei file annuali è assente: " +
+                          QDir::toNativeSeparators(desk.Folders.DepositDir("2024")) +
+                          "\r Controlla DepositRoot in settings.ini."));
   EXPECT_TRUE(desk.HasEnded());
 }
 

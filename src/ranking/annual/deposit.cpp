@@ -200,12 +200,12 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
   }
   // Without the folder there is no year to sum either, even when the month has nothing to copy.
   if (const QString missing = MissingDepositText(platform.Disk, contest.DepositDir()); !missing.isEmpty()) {
+    const QString notFound = " Non è stata trovata la directory dei file annuali";
     if (month.Present.empty()) {
-      platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing);
+      platform.Operator.Tell(notFound + missing);
       return {.Failed = true};
     }
-    platform.Operator.Tell(" Non è stata trovata la directory dei file annuali" + missing +
-                           "\r errore fatale . programma terminato");
+    platform.Operator.Tell(notFound + "\r errore fatale . programma terminato" + missing);
     throw ProgramEnd();
   }
   // Only a folder that published the month knows that a ranking it lacks was withdrawn, and not worked elsewhere.
@@ -224,7 +224,8 @@ DepositRun CopyRankings(Platform& platform, const Contest& contest) {
     if (!run.Failed) deposit.Commit();
   }
   if (!run.Failed) {
-    if (!run.Removed.isEmpty()) run.StillShown = FilesThatShow(platform.Disk, contest, run.Removed);
+    // A month that still has rankings is as its last export published it, which took away the files of the others.
+    if (month.Present.empty()) run.StillShown = FilesThatShow(platform.Disk, contest, run.Removed);
     return run;
   }
   // The copies that were put back are protected again.
