@@ -109,7 +109,8 @@ std::optional<QString> BusierDay(const QMap<QString, qint64>& counts, const QStr
 
 // The contest day of a band, by which step 0 cuts the band's QSOs. A typed day on which the files hold fewer QSOs of
 // the band than on another day of the month is most likely mistyped, and the cut would cost the station log its
-// contest QSOs: the operator is told, and asked again, once a run.
+// contest QSOs: the operator is told, and asked again, once a run. Once logs of the band went in with the day, as
+// when step 3 has put it right, the day is the band's, and another one would mix two contests.
 class ContestDays {
  public:
   ContestDays(Platform& platform, const Contest& contest, DayCounts counts)
@@ -119,6 +120,7 @@ class ContestDays {
     std::optional<QString> day = ContestDay(platform_, contest_, category);
     if (!day || std::exchange(doubted_[category], true)) return day;
     if (leggi_date_FT8(category, contest_.ContestMonth).right(6) == *day) return day;
+    if (platform_.Disk.Stamp(contest_.Folders.StoreFile(category, Store::QsoLibrary)).Size > 0) return day;
     const auto busier = BusierDay(counts_[category], *day, contest_, category);
     if (!busier) return day;
     const QString band = Info(category).Band;
