@@ -22,29 +22,11 @@ constexpr int kCopying = 35;
 constexpr int kSettingApart = 53116;
 constexpr int kSettingApartRepeated = 54116;
 
-// The lines between the one that opens the records and the end line.
-QStringList RecordsOf(const QStringList& lines) {
-  const auto opening =
-      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(edi::kRecordsWord); });
-  QStringList records;
-  for (auto line = opening == lines.end() ? opening : opening + 1; line != lines.end(); ++line) {
-    if (line->startsWith(u"[END")) break;
-    if (!line->isEmpty()) records.append(*line);
-  }
-  return records;
-}
-
-// A date of eight digits gives its year in full.
-QString DayOf(const QString& record) {
-  const QString date = Trim(edi::FieldOf(record, edi::kDate));
-  return date.size() == 8 ? date.mid(2) : date;
-}
-
 // A QSO is told by its day, time and call, as the check tells it.
 QSet<QString> QsosOf(const QStringList& lines) {
   QSet<QString> qsos;
-  for (const QString& record : RecordsOf(lines)) {
-    qsos.insert(DayOf(record) + ' ' + Trim(edi::FieldOf(record, edi::kTime)) + ' ' +
+  for (const QString& record : edi::RecordsOf(lines)) {
+    qsos.insert(edi::DayOf(record) + ' ' + Trim(edi::FieldOf(record, edi::kTime)) + ' ' +
                 Upper(Trim(edi::FieldOf(record, edi::kCall))));
   }
   return qsos;
@@ -134,14 +116,14 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
     const auto goesOnInstead = [&](const QString& why) {
       const Log other = std::exchange(*earlier, std::move(log));
       names_[name.FileName()] = goesOnAs;
-      SetApartAsRepeated(other, goesOnAs, RecordsOf(earlier->Lines).size(), why);
+      SetApartAsRepeated(other, goesOnAs, edi::RecordsOf(earlier->Lines).size(), why);
     };
     if (!HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) return goesOnInstead(", del mese");
     // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
     if (IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines)) {
       return goesOnInstead(", più completo");
     }
-    return SetApartAsRepeated(log, *kept, RecordsOf(earlier->Lines).size());
+    return SetApartAsRepeated(log, *kept, edi::RecordsOf(earlier->Lines).size());
   }
   SetApartAsRepeated(log, *kept, std::nullopt);
 }
@@ -153,16 +135,16 @@ bool HandOver::IsOfContestDay(const QStringList& lines, const LogName& name) con
   });
   if (category == kCategories.end()) return false;
   QSet<QString> days;
-  for (const QString& record : RecordsOf(lines)) days.insert(DayOf(record));
+  for (const QString& record : edi::RecordsOf(lines)) days.insert(edi::DayOf(record));
   if (days.size() != 1) return false;
   const auto contestDay = StoredContestDay(disk_, contest_, *category);
   return !contestDay || *days.cbegin() == *contestDay;
 }
 
 bool HandOver::HasQsoOfMonth(const QStringList& lines) const {
-  const QStringList records = RecordsOf(lines);
+  const QStringList records = edi::RecordsOf(lines);
   return std::any_of(records.begin(), records.end(),
-                     [&](const QString& record) { return DayOf(record).startsWith(monthDigits_); });
+                     [&](const QString& record) { return edi::DayOf(record).startsWith(monthDigits_); });
 }
 
 std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
@@ -193,7 +175,7 @@ void HandOver::HandOn(const Log& log) {
   if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) {
     const auto there = disk_.ReadBytesIfPresent(path);
     return SetApartAsRepeated(log, NameOf(path),
-                              there ? std::optional(RecordsOf(edi::DecodeLog(*there)).size()) : std::nullopt);
+                              there ? std::optional(edi::RecordsOf(edi::DecodeLog(*there)).size()) : std::nullopt);
   }
 
   report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
@@ -207,8 +189,8 @@ void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::opti
   ListProblem("   prosegue " + kept + why);
   // So that the manager sees at once whether the log that goes on is the whole one.
   if (keptQsos) {
-    ListProblem("   qso: " + QString::number(RecordsOf(log.Lines).size()) + " questo, " + QString::number(*keptQsos) +
-                " quello che prosegue");
+    ListProblem("   qso: " + QString::number(edi::RecordsOf(log.Lines).size()) + " questo, " +
+                QString::number(*keptQsos) + " quello che prosegue");
   }
 }
 
