@@ -95,7 +95,8 @@ HandOver::HandOver(Files& disk, const Contest& contest, QString targetDir)
 void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines, const QString& told) {
   report_.Spent.Add(disk_, path);
   if (name.AffixDropped) ++report_.CorrectedCalls;
-  Log log{told.isEmpty() ? NameOf(path) : told, name, lines};
+  const QString source = told.isEmpty() ? NameOf(path) : told;
+  Log log{source, name, lines, told.isEmpty() ? source : TargetName(name) + " (" + told + ')'};
   // A problem's name says what is wrong, not whose log it is: a station's logs of several bands that are not the
   // contest's would pass for repeats of each other.
   if (name.HasProblem()) {
@@ -103,29 +104,22 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
     return SetApart(name.FileName(), EncodeLines(lines));
   }
 
-  const QString goesOnAs = told.isEmpty() ? log.SourceName : TargetName(name) + " (" + told + ')';
-  const auto kept = names_.constFind(name.FileName());
-  if (kept == names_.cend()) {
-    names_.insert(name.FileName(), goesOnAs);
+  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
+                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
+  if (earlier == accepted_.end()) {
     accepted_.push_back(std::move(log));
     return;
   }
-  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
-                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
-  if (earlier != accepted_.end()) {
-    const auto goesOnInstead = [&](const QString& why) {
-      const Log other = std::exchange(*earlier, std::move(log));
-      names_[name.FileName()] = goesOnAs;
-      SetApartAsRepeated(other, goesOnAs, edi::RecordsOf(earlier->Lines).size(), why);
-    };
-    if (!HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) return goesOnInstead(", del mese");
-    // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
-    if (IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines)) {
-      return goesOnInstead(", più completo");
-    }
-    return SetApartAsRepeated(log, *kept, edi::RecordsOf(earlier->Lines).size());
+  const bool ofMonth = !HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines);
+  // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
+  const bool fuller =
+      IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines);
+  if (!ofMonth && !fuller) {
+    return SetApartAsRepeated(log, earlier->GoesOnAs, edi::RecordsOf(earlier->Lines).size());
   }
-  SetApartAsRepeated(log, *kept, std::nullopt);
+  std::swap(*earlier, log);
+  SetApartAsRepeated(log, earlier->GoesOnAs, edi::RecordsOf(earlier->Lines).size(),
+                     ofMonth ? ", del mese" : ", più completo");
 }
 
 // Whether every record lies on one day, and that day is the stored contest day of the log's category, if any.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -60,6 +59,7 @@ class HandOver {
     QString SourceName;
     LogName Name;
     QStringList Lines;
+    QString GoesOnAs;  // how it is told as the log of its station that goes on
   };
 
   HandOver(Files& disk, const Contest& contest, QString targetDir);
@@ -80,8 +80,7 @@ class HandOver {
   const QString monthDigits_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
-  QSet<QString> placed_;           // the paths that the run has written, case-folded
-  QHash<QString, QString> names_;  // how the log that took each name is told as the one that goes on
+  QSet<QString> placed_;  // the paths that the run has written, case-folded
   std::vector<Log> accepted_;
   HandOverReport report_;
 };
