@@ -96,7 +96,7 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
   report_.Spent.Add(disk_, path);
   if (name.AffixDropped) ++report_.CorrectedCalls;
   const QString source = told.isEmpty() ? NameOf(path) : told;
-  Log log{source, name, lines, told.isEmpty() ? source : TargetName(name) + " (" + told + ')'};
+  Log log{source, name, lines, told.isEmpty() ? source : TargetName(name), told};
   // A problem's name says what is wrong, not whose log it is: a station's logs of several bands that are not the
   // contest's would pass for repeats of each other.
   if (name.HasProblem()) {
@@ -114,12 +114,15 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
   // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
   const bool fuller =
       IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines);
-  if (!ofMonth && !fuller) {
-    return SetApartAsRepeated(log, earlier->GoesOnAs, edi::RecordsOf(earlier->Lines).size());
-  }
+  if (!ofMonth && !fuller) return SetApartAsRepeated(log, GoingOn(*earlier), edi::RecordsOf(earlier->Lines).size());
   std::swap(*earlier, log);
-  SetApartAsRepeated(log, earlier->GoesOnAs, edi::RecordsOf(earlier->Lines).size(),
-                     ofMonth ? ", del mese" : ", più completo");
+  SetApartAsRepeated(log, GoingOn(*earlier, ofMonth ? ", del mese" : ", più completo"),
+                     edi::RecordsOf(earlier->Lines).size());
+}
+
+// Why it goes on stands before the file that it comes from, as only a file's name may run past the list.
+QString HandOver::GoingOn(const Log& log, const QString& why) {
+  return log.GoesOnAs + why + (log.From.isEmpty() ? QString() : " (" + log.From + ')');
 }
 
 // Whether every record lies on one day, and that day is the stored contest day of the log's category, if any.
@@ -176,11 +179,10 @@ void HandOver::HandOn(const Log& log) {
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
 }
 
-void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos,
-                                  const QString& why) {
+void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos) {
   const QString name = SecondLogName(log.SourceName, ++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
-  ListProblem("   prosegue " + kept + why);
+  ListProblem("   prosegue " + kept);
   // So that the manager sees at once whether the log that goes on is the whole one.
   if (keptQsos) {
     ListProblem("   qso: " + QString::number(edi::RecordsOf(log.Lines).size()) + " questo, " +
