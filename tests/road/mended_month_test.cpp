@@ -282,7 +282,9 @@ TEST_P(MistypedDay, IsPutRightAtStepZeroByTheOtherLogsToo) {
 }
 
 // As many QSOs on either day, so that step 0 has no reason to doubt the day typed: the station log made of the QSOs of
-// the wrong day is named when step 3 puts the day right, and converted again.
+// the wrong day is named when step 3 puts the day right, and converted again. Run again for that file, step 0 keeps the
+// day that the band's ranking holds, though the file holds more QSOs of another day: it asks nothing, not even of a
+// manager who takes whatever is proposed.
 TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
   Desk desk;
   desk.WriteLines(
@@ -305,39 +307,9 @@ TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
                                   "wsjtx_log.adi\r Finito"),
                           HasText("2EU_Q1CCC.edi")));
   Restart(desk);
-  PrepareLogs(desk);
-  InsertLogs(desk);
-  EXPECT_THAT(desk.List(kInbox), IsEmpty());
-  EXPECT_THAT(Ranking(desk, Category::Eu2), ElementsAre("Q1BBB 1 1 156 ", "Q1CCC 1 1 156 "));
-}
-
-// The station's QSOs of the mistyped day outnumber its contest QSOs, so step 0 takes the day as typed; step 3 puts it
-// right on the other station's log and names the station log. Run again for that file, step 0 keeps the day that the
-// band's ranking holds, though the file holds more QSOs of another day: it asks nothing, not even of a manager who
-// takes whatever is proposed.
-TEST(MendedMonth, StepZeroRunAgainKeepsTheDayOfTheRankedLogs) {
-  Desk desk;
-  const auto record = [](const QString& call, const QString& grid, const QString& date, const QString& time) {
-    return WsjtRecord(call, grid, date, time, "2m").replace("Q1AAA", "Q1CCC");
-  };
-  desk.WriteLines(kAdif + "Q1CCC wsjtx_log.adi",
-                  {"WSJT-X ADIF Export<eoh>", record("Q1BBB", "JN55", "20261202", "180000"),
-                   record("Q1EEE", "JN44", "20261203", "190000"), record("Q1FFF", "JN35", "20261203", "191000")});
-  desk.WriteLines(kToRecompute + "Q1BBB.edi",
-                  EdiLog("Q1BBB", "JN55MM", "261202", {"1800;Q1CCC;FT8;-10;001;-12;001;;JN45MM"}, 156));
-  desk.Start(kMonth);
-  desk.Operator.Inputs = {"261203"};
-  PrepareLogs(desk);
-  EXPECT_THAT(desk.TakeMessages(), ElementsAre(HasText("per la categoria 2EU")));
-  desk.Operator.Answers = {Answer::Yes};
-  InsertLogs(desk);
-  EXPECT_THAT(desk.TakeMessages(), Contains(HasText("manca o non li ha:\r Q1CCC wsjtx_log.adi\r Finito")));
-  EXPECT_THAT(Ranking(desk, Category::Eu2), ElementsAre("Q1BBB 1 1 156 "));
-
-  Restart(desk);
   desk.Operator.AcceptsProposals = true;
   PrepareLogs(desk);
-  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Nei file ADIF"))));
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Nei log"))));
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
   InsertLogs(desk);
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
