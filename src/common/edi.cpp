@@ -53,6 +53,22 @@ QStringView FieldOf(QStringView record, RecordField field) {
   return end < 0 ? record : record.first(end);
 }
 
+QString DayOf(QStringView record) {
+  const QString date = Trim(FieldOf(record, kDate));
+  return date.size() == 8 ? date.mid(2) : date;
+}
+
+QStringList RecordsOf(const QStringList& lines) {
+  const auto opening =
+      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(kRecordsWord); });
+  QStringList records;
+  for (auto line = opening == lines.end() ? opening : opening + 1; line != lines.end(); ++line) {
+    if (line->startsWith(u"[END")) break;
+    if (!line->isEmpty()) records.append(*line);
+  }
+  return records;
+}
+
 QStringList DecodeLog(QByteArrayView bytes) {
   const QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
   return DecodeLines(bytes.startsWith(byteOrderMark) ? bytes.sliced(byteOrderMark.size()) : bytes);

@@ -71,6 +71,11 @@ bool IsCancelled(QStringView record);
 QStringView FieldOf(QStringView record, RecordField field);
 // Whether the record carries the mark of a repeated call.
 inline bool IsMarkedRepeat(QStringView record) { return record.endsWith(u";D"); }
+// The record's day as yymmdd, also when its date gives the year in full.
+QString DayOf(QStringView record);
+
+// The lines between the one that opens the records and the end line, but the empty ones.
+QStringList RecordsOf(const QStringList& lines);
 
 // The lines of a log from its bytes: any line end, and no byte-order mark.
 QStringList DecodeLog(QByteArrayView bytes);

@@ -3,14 +3,17 @@
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "common/contest_day.h"
+#include "common/edi.h"
 #include "common/left_out_qsos.h"
 #include "common/month.h"
 #include "platform/text_encoding.h"
 #include "prep/conversion.h"
 #include "prep/free_path.h"
+#include "prep/log_name.h"
 
 namespace lumbo::prep {
 namespace {
@@ -70,24 +73,44 @@ void ListStations(const QString& whose, const ConvertedLog& log, HandOver& handO
   }
 }
 
-// The band's QSOs of all the files, by their day.
+// The band's QSOs of all the logs, by their day.
 using DayCounts = PerCategory<QMap<QString, qint64>>;
 
-DayCounts CountQsos(Files& disk, const QStringList& paths) {
+// The QSOs of an EDI log of a contest band, by their day.
+DayCounts QsosOfEdiLog(const QStringList& lines) {
   DayCounts counts;
-  for (const QString& path : paths) {
+  const auto band = std::find_if(lines.begin(), lines.end(),
+                                 [](const QString& line) { return edi::BeginsWithKey(line, edi::Key::PBand); });
+  const auto category = band == lines.end() ? std::nullopt : CategoryOfBand(edi::ValueOf(*band));
+  if (!category) return counts;
+  for (const QString& record : edi::RecordsOf(lines)) ++counts[*category][edi::DayOf(record)];
+  return counts;
+}
+
+// The ADIF files, and the EDI logs that wait for step 1: the other stations' logs of the contest day tell the day
+// too, also when a station worked more on another day than on it. A file that cannot be read counts nothing; the
+// step that takes it lists it.
+DayCounts CountQsos(Files& disk, const QStringList& adifPaths, const QString& ediDir) {
+  DayCounts counts;
+  const auto add = [&](const QString& path, const std::function<DayCounts(const QByteArray&)>& count) {
     std::optional<QByteArray> bytes;
     try {
       bytes = disk.ReadBytes(path);
     } catch (const RunError&) {
-      continue;  // the conversion lists it
+      return;
     }
-    const DayCounts ofFile = QsosByDay(ReadAdif(DecodeAdif(*bytes)));
+    const DayCounts ofFile = count(*bytes);
     for (const Category category : kCategories) {
       for (auto day = ofFile[category].cbegin(); day != ofFile[category].cend(); ++day) {
         counts[category][day.key()] += day.value();
       }
     }
+  };
+  for (const QString& path : adifPaths) {
+    add(path, [](const QByteArray& bytes) { return QsosByDay(ReadAdif(DecodeAdif(bytes))); });
+  }
+  for (const QString& name : disk.List(ediDir, "*.edi")) {
+    add(JoinPath(ediDir, name), [](const QByteArray& bytes) { return QsosOfEdiLog(edi::DecodeLog(bytes)); });
   }
   return counts;
 }
@@ -107,9 +130,10 @@ std::optional<QString> BusierDay(const QMap<QString, qint64>& counts, const QStr
   return busier;
 }
 
-// The contest day of a band, by which step 0 cuts the band's QSOs. A typed day on which the files hold fewer QSOs of
+// The contest day of a band, by which step 0 cuts the band's QSOs. A typed day on which the logs hold fewer QSOs of
 // the band than on another day of the month is most likely mistyped, and the cut would cost the station log its
-// contest QSOs: the operator is told, and asked again, once a run.
+// contest QSOs: the operator is told, and asked again, once a run. Once logs of the band went in with the day, as
+// when step 3 has put it right, the day is the band's, and another one would mix two contests.
 class ContestDays {
  public:
   ContestDays(Platform& platform, const Contest& contest, DayCounts counts)
@@ -119,10 +143,11 @@ class ContestDays {
     std::optional<QString> day = ContestDay(platform_, contest_, category);
     if (!day || std::exchange(doubted_[category], true)) return day;
     if (leggi_date_FT8(category, contest_.ContestMonth).right(6) == *day) return day;
+    if (platform_.Disk.Stamp(contest_.Folders.StoreFile(category, Store::QsoLibrary)).Size > 0) return day;
     const auto busier = BusierDay(counts_[category], *day, contest_, category);
     if (!busier) return day;
     const QString band = Info(category).Band;
-    const QString why = " Nei file ADIF il " + LongDate(*day) + " ha " +
+    const QString why = " Nei log ADIF ed EDI il " + LongDate(*day) + " ha " +
                         QString::number(counts_[category].value(*day)) + " qso di " + band + ", il " +
                         LongDate(*busier) + " ne ha " + QString::number(counts_[category].value(*busier)) + '.';
     // Cancel keeps the day that was written.
@@ -195,7 +220,7 @@ std::optional<HandOverReport> ConvertLogs(Platform& platform, const Contest& con
   QStringList paths;
   for (const QString& name : names) paths.append(JoinPath(folders.AdifDir(), name));
   return HandOver::Run(platform, contest, folders.ToRecomputeDir(), [&](HandOver& handOver) {
-    ContestDays contestDays(platform, contest, CountQsos(platform.Disk, paths));
+    ContestDays contestDays(platform, contest, CountQsos(platform.Disk, paths, folders.ToRecomputeDir()));
     for (qsizetype position = 0; position < paths.size(); ++position) {
       progress(position, paths.size());
       AtLine(kConverting, [&] { ConvertFile(platform, contest, paths[position], contestDays, handOver); });

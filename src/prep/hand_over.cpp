@@ -22,29 +22,11 @@ constexpr int kCopying = 35;
 constexpr int kSettingApart = 53116;
 constexpr int kSettingApartRepeated = 54116;
 
-// The lines between the one that opens the records and the end line.
-QStringList RecordsOf(const QStringList& lines) {
-  const auto opening =
-      std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains(edi::kRecordsWord); });
-  QStringList records;
-  for (auto line = opening == lines.end() ? opening : opening + 1; line != lines.end(); ++line) {
-    if (line->startsWith(u"[END")) break;
-    if (!line->isEmpty()) records.append(*line);
-  }
-  return records;
-}
-
-// A date of eight digits gives its year in full.
-QString DayOf(const QString& record) {
-  const QString date = Trim(edi::FieldOf(record, edi::kDate));
-  return date.size() == 8 ? date.mid(2) : date;
-}
-
 // A QSO is told by its day, time and call, as the check tells it.
 QSet<QString> QsosOf(const QStringList& lines) {
   QSet<QString> qsos;
-  for (const QString& record : RecordsOf(lines)) {
-    qsos.insert(DayOf(record) + ' ' + Trim(edi::FieldOf(record, edi::kTime)) + ' ' +
+  for (const QString& record : edi::RecordsOf(lines)) {
+    qsos.insert(edi::DayOf(record) + ' ' + Trim(edi::FieldOf(record, edi::kTime)) + ' ' +
                 Upper(Trim(edi::FieldOf(record, edi::kCall))));
   }
   return qsos;
@@ -113,7 +95,8 @@ HandOver::HandOver(Files& disk, const Contest& contest, QString targetDir)
 void HandOver::Take(const QString& path, const LogName& name, const QStringList& lines, const QString& told) {
   report_.Spent.Add(disk_, path);
   if (name.AffixDropped) ++report_.CorrectedCalls;
-  Log log{told.isEmpty() ? NameOf(path) : told, name, lines};
+  const QString source = told.isEmpty() ? NameOf(path) : told;
+  Log log{source, name, lines, told.isEmpty() ? source : TargetName(name), told};
   // A problem's name says what is wrong, not whose log it is: a station's logs of several bands that are not the
   // contest's would pass for repeats of each other.
   if (name.HasProblem()) {
@@ -121,29 +104,25 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
     return SetApart(name.FileName(), EncodeLines(lines));
   }
 
-  const QString goesOnAs = told.isEmpty() ? log.SourceName : TargetName(name) + " (" + told + ')';
-  const auto kept = names_.constFind(name.FileName());
-  if (kept == names_.cend()) {
-    names_.insert(name.FileName(), goesOnAs);
+  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
+                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
+  if (earlier == accepted_.end()) {
     accepted_.push_back(std::move(log));
     return;
   }
-  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
-                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
-  if (earlier != accepted_.end()) {
-    const auto goesOnInstead = [&](const QString& why) {
-      const Log other = std::exchange(*earlier, std::move(log));
-      names_[name.FileName()] = goesOnAs;
-      SetApartAsRepeated(other, goesOnAs, RecordsOf(earlier->Lines).size(), why);
-    };
-    if (!HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines)) return goesOnInstead(", del mese");
-    // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
-    if (IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines)) {
-      return goesOnInstead(", più completo");
-    }
-    return SetApartAsRepeated(log, *kept, RecordsOf(earlier->Lines).size());
-  }
-  SetApartAsRepeated(log, *kept, std::nullopt);
+  const bool ofMonth = !HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines);
+  // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
+  const bool fuller =
+      IsOfContestDay(earlier->Lines, name) && IsOfContestDay(lines, name) && HoldsMore(lines, earlier->Lines);
+  if (!ofMonth && !fuller) return SetApartAsRepeated(log, GoingOn(*earlier), edi::RecordsOf(earlier->Lines).size());
+  std::swap(*earlier, log);
+  SetApartAsRepeated(log, GoingOn(*earlier, ofMonth ? ", del mese" : ", più completo"),
+                     edi::RecordsOf(earlier->Lines).size());
+}
+
+// Why it goes on stands before the file that it comes from, as only a file's name may run past the list.
+QString HandOver::GoingOn(const Log& log, const QString& why) {
+  return log.GoesOnAs + why + (log.From.isEmpty() ? QString() : " (" + log.From + ')');
 }
 
 // Whether every record lies on one day, and that day is the stored contest day of the log's category, if any.
@@ -153,16 +132,16 @@ bool HandOver::IsOfContestDay(const QStringList& lines, const LogName& name) con
   });
   if (category == kCategories.end()) return false;
   QSet<QString> days;
-  for (const QString& record : RecordsOf(lines)) days.insert(DayOf(record));
+  for (const QString& record : edi::RecordsOf(lines)) days.insert(edi::DayOf(record));
   if (days.size() != 1) return false;
   const auto contestDay = StoredContestDay(disk_, contest_, *category);
   return !contestDay || *days.cbegin() == *contestDay;
 }
 
 bool HandOver::HasQsoOfMonth(const QStringList& lines) const {
-  const QStringList records = RecordsOf(lines);
+  const QStringList records = edi::RecordsOf(lines);
   return std::any_of(records.begin(), records.end(),
-                     [&](const QString& record) { return DayOf(record).startsWith(monthDigits_); });
+                     [&](const QString& record) { return edi::DayOf(record).startsWith(monthDigits_); });
 }
 
 std::optional<QByteArray> HandOver::ReadSource(const QString& path) {
@@ -193,22 +172,21 @@ void HandOver::HandOn(const Log& log) {
   if (!awaitsInsertion && FreePath(disk_, path, bytes) != path) {
     const auto there = disk_.ReadBytesIfPresent(path);
     return SetApartAsRepeated(log, NameOf(path),
-                              there ? std::optional(RecordsOf(edi::DecodeLog(*there)).size()) : std::nullopt);
+                              there ? std::optional(edi::RecordsOf(edi::DecodeLog(*there)).size()) : std::nullopt);
   }
 
   report_.HandedOn.append(AtLine(kCopying, [&] { return Place(path, bytes); }));
   if (awaitsInsertion) ListProblem(report_.HandedOn.last());
 }
 
-void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos,
-                                  const QString& why) {
+void HandOver::SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos) {
   const QString name = SecondLogName(log.SourceName, ++report_.Repeated);
   AtLine(kSettingApartRepeated, [&] { SetApart(name, EncodeLines(log.Lines)); });
-  ListProblem("   prosegue " + kept + why);
+  ListProblem("   prosegue " + kept);
   // So that the manager sees at once whether the log that goes on is the whole one.
   if (keptQsos) {
-    ListProblem("   qso: " + QString::number(RecordsOf(log.Lines).size()) + " questo, " + QString::number(*keptQsos) +
-                " quello che prosegue");
+    ListProblem("   qso: " + QString::number(edi::RecordsOf(log.Lines).size()) + " questo, " +
+                QString::number(*keptQsos) + " quello che prosegue");
   }
 }
 

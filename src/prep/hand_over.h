@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -60,15 +59,17 @@ class HandOver {
     QString SourceName;
     LogName Name;
     QStringList Lines;
+    QString GoesOnAs;  // how it is told as the log of its station that goes on
+    QString From;      // the file that it comes from, if that is not its own
   };
 
   HandOver(Files& disk, const Contest& contest, QString targetDir);
 
   void HandOn(const Log& log);
-  // Another log of the station that `kept` holds, with so many QSOs if they are known; `why` says why that one goes
-  // on, if not for coming first.
-  void SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos,
-                          const QString& why = {});
+  // How the list tells the log that goes on; `why` says why, if not for coming first.
+  static QString GoingOn(const Log& log, const QString& why = {});
+  // Another log of the station that `kept` tells of, with so many QSOs if they are known.
+  void SetApartAsRepeated(const Log& log, const QString& kept, std::optional<qsizetype> keptQsos);
   bool HasQsoOfMonth(const QStringList& lines) const;
   bool IsOfContestDay(const QStringList& lines, const LogName& name) const;
   void SetApart(const QString& name, const QByteArray& bytes);
@@ -80,8 +81,7 @@ class HandOver {
   const QString monthDigits_;
   const QString targetDir_;
   std::unique_ptr<Transaction> changes_;
-  QSet<QString> placed_;           // the paths that the run has written, case-folded
-  QHash<QString, QString> names_;  // how the log that took each name is told as the one that goes on
+  QSet<QString> placed_;  // the paths that the run has written, case-folded
   std::vector<Log> accepted_;
   HandOverReport report_;
 };

@@ -11,14 +11,6 @@ using edi::Key;
 
 const QString kInvalidLog = QStringLiteral("Log non valido");
 
-std::optional<Category> CategoryOfBand(const QString& band) {
-  const double number = band.startsWith("1.3") ? 1 : LeadingNumber(band);  // "1K3" and "1,3" read as 1 too
-  if (number == 144 || number == 145 || number == 146) return Category::Eu2;
-  if (number == 430 || number == 432 || number == 435) return Category::Eu3;
-  if (number == 1296 || number == 1) return Category::Eu4;
-  return std::nullopt;
-}
-
 // These give a name whose prefix is still open, unless the call itself is the problem.
 LogName NameOfBaseCall(const QString& text) {
   const bool affixDropped = HasKnownAffix(text);
@@ -48,6 +40,14 @@ LogName WithBand(LogName name, const QString& band, QString CategoryInfo::*prefi
 }
 
 }  // namespace
+
+std::optional<Category> CategoryOfBand(const QString& band) {
+  const double number = band.startsWith("1.3") ? 1 : LeadingNumber(band);  // "1K3" and "1,3" read as 1 too
+  if (number == 144 || number == 145 || number == 146) return Category::Eu2;
+  if (number == 430 || number == 432 || number == 435) return Category::Eu3;
+  if (number == 1296 || number == 1) return Category::Eu4;
+  return std::nullopt;
+}
 
 LogName NameByBand(const QString& call, const QString& band, QString CategoryInfo::*prefix) {
   return WithBand(NameOfCall(call), band, prefix);

@@ -20,6 +20,9 @@ struct LogName {
   QString FileName() const { return Prefix + '_' + Call + ".edi"; }
 };
 
+// The category whose band a value of PBand names, as steps 0 and 2 read it; nothing for a band of no category.
+std::optional<Category> CategoryOfBand(const QString& band);
+
 // The name by the values of PCall and PBand. `prefix` chooses between the category's band and its code.
 LogName NameByBand(const QString& call, const QString& band, QString CategoryInfo::*prefix);
 

@@ -399,6 +399,22 @@ TEST_F(Preparation, OfAStationsTwoLogsOfTheDayTheFullerGoesOn) {
   EXPECT_THAT(desk.ReadLines(kReview + "00_Q1AAA 1.edi Call doppio 1"), Not(Contains(qsos[2])));
 }
 
+// The same at step 0, where the log that goes on is told with the ADIF file it comes from: why it goes on stands
+// before the file's name, which alone may run past the list.
+TEST_F(Preparation, OfAStationsTwoAdifFilesOfTheDayTheFullerGoesOn) {
+  const QStringList qsos{AdifRecord("IK3HHH", "Q1BBB"), AdifRecord("IK3HHH", "Q1CCC").replace("181245", "182000"),
+                         AdifRecord("IK3HHH", "Q1DDD").replace("181245", "183000")};
+  desk.WriteLines(kAdif + "IK3HHH wsjtx_log.adi", qsos.mid(0, 2));
+  desk.WriteLines(kAdif + "IK3HHH wsjtx_log_completo.adi", qsos);
+  StartAndRun("Converti_adif");
+  desk.Screenshot("FT8_05_converti_adif", "conversion_fuller_log");
+  EXPECT_THAT(desk.Rows("List1"),
+              ElementsAre("00_IK3HHH wsjtx_log.adi 144 Call doppio 1",
+                          "   prosegue 144_IK3HHH.edi, più completo (IK3HHH wsjtx_log_completo.adi 144)",
+                          "   qso: 2 questo, 3 quello che prosegue"));
+  EXPECT_THAT(desk.ReadLines(kToRecompute + "144_IK3HHH.edi"), Contains(HasText("Q1DDD")));
+}
+
 // Step 2 takes for a first line what step 3 takes for one.
 TEST_F(Preparation, RenamingReadsTheFirstLineAsTheLogReaderDoes) {
   desk.WriteLines(kRecomputed + "a.edi", WithLine(EdiLog("Q1AAA"), 1, "[REG1TEST;1]\tWinContest"));

@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include <array>
+
 #include "road/road.h"
 #include "support/check_steps.h"
 #include "support/month_steps.h"
@@ -148,7 +150,7 @@ TEST(MendedMonth, EveryEntrantIsRankedOrSetAsideWithATrueReason) {
               ElementsAre("QSO 1 Q1AAA: manca il locatore", "QSO 2 Q1BBB: manca il locatore"));
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("per la categoria 2EU (144 MHz) di DICEMBRE 2026"),
-                          HasText(" Nei file ADIF il 2026-12-03 ha 0 qso di 144, il 2026-12-02 ne ha 11.")));
+                          HasText(" Nei log ADIF ed EDI il 2026-12-03 ha 0 qso di 144, il 2026-12-02 ne ha 16.")));
   desk.Click("torna_menu");
 
   // Steps 1 and 2: of a station's two logs the month's own goes on; the preamble's log keeps its name.
@@ -222,32 +224,37 @@ void PrintTo(const Readings& readings, std::ostream* out) {
   *out << readings.Station.toStdString() << " and " << readings.Other.toStdString();
 }
 
-class MistypedDay : public testing::TestWithParam<Readings> {};
+class MistypedDay : public testing::TestWithParam<Readings> {
+ protected:
+  // The station's 2 m QSO with the other station on the contest day, then these, each as call, grid, date and time;
+  // the other station's log of the contest day holds that QSO and one with Q1DDD.
+  void PutLogs(const std::vector<std::array<QString, 4>>& more) {
+    const auto [station, other] = GetParam();
+    QStringList records{"WSJT-X ADIF Export<eoh>", WsjtRecord(other, "JN55", "20261202", "180000", "2m")};
+    for (const auto& [call, grid, date, time] : more) records.append(WsjtRecord(call, grid, date, time, "2m"));
+    desk.WriteLines(kAdif + station + " wsjtx_log.adi", records.replaceInStrings("Q1AAA", station));
+    desk.WriteLines(
+        kToRecompute + other + ".edi",
+        EdiLog(other, "JN55MM", "261202",
+               {"1800;" + station + ";FT8;-10;001;-12;001;;JN45MM", "1820;Q1DDD;FT8;-10;002;-12;002;;JN35MM"}, 468));
+    desk.Start(kMonth);
+  }
+
+  Desk desk;
+};
 
 TEST_P(MistypedDay, IsPutRightAtStepZero) {
   const auto [station, other] = GetParam();
-  const auto record = [&](const QString& call, const QString& grid, const QString& date, const QString& time) {
-    return Field("call", call) + Field("gridsquare", grid) + "<mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 " +
-           Field("qso_date", date) + Field("time_on", time) + "<band:2>2m " + Field("station_callsign", station) +
-           "<my_gridsquare:6>JN45fo <eor>";
-  };
-  Desk desk;
-  desk.WriteLines(kAdif + station + " wsjtx_log.adi",
-                  {"WSJT-X ADIF Export<eoh>", record(other, "JN55", "20261202", "180000"),
-                   record("Q1DDD", "JN35", "20261202", "181000"), record("Q1EEE", "JN44", "20261203", "190000")});
-  desk.WriteLines(
-      kToRecompute + other + ".edi",
-      EdiLog(other, "JN55MM", "261202",
-             {"1800;" + station + ";FT8;-10;001;-12;001;;JN45MM", "1820;Q1DDD;FT8;-10;002;-12;002;;JN35MM"}, 468));
-  desk.Start(kMonth);
+  PutLogs({{"Q1DDD", "JN35", "20261202", "181000"}, {"Q1EEE", "JN44", "20261203", "190000"}});
 
   desk.Operator.Inputs = {"261203", "261202"};
   desk.Click("Converti_adif");
   desk.Click("rinomina");
-  EXPECT_THAT(desk.TakeMessages(),
-              ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"),
-                          " Nei file ADIF il 2026-12-03 ha 1 qso di 144, il 2026-12-02 ne ha 2.\r Scrivi la data del "
-                          "contest ( AAMMGG )\r per la categoria 2EU (144 MHz) di DICEMBRE 2026"));
+  EXPECT_THAT(
+      desk.TakeMessages(),
+      ElementsAre(HasText("Scrivi la data del contest ( AAMMGG )\r per la categoria 2EU"),
+                  " Nei log ADIF ed EDI il 2026-12-03 ha 1 qso di 144, il 2026-12-02 ne ha 4.\r Scrivi la data del "
+                  "contest ( AAMMGG )\r per la categoria 2EU (144 MHz) di DICEMBRE 2026"));
   EXPECT_EQ(desk.Operator.LastProposal, "261202");
   EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
   EXPECT_THAT(desk.Rows("List1"), ElementsAre(station + " wsjtx_log.adi: 1 qso non convertito",
@@ -259,14 +266,32 @@ TEST_P(MistypedDay, IsPutRightAtStepZero) {
   EXPECT_THAT(Ranking(desk, Category::Eu2), testing::UnorderedElementsAre(station + " 2 2 312 ", other + " 2 2 468 "));
 }
 
-// As many QSOs on either day, so that step 0 has no reason to doubt the day typed: the station log made of the QSO of
-// the wrong day is named when step 3 puts the day right, and converted again.
+// The station worked more on the mistyped day than on the contest day, but the other station's log holds the contest
+// day's QSOs too: step 0 counts them, and asks again.
+TEST_P(MistypedDay, IsPutRightAtStepZeroByTheOtherLogsToo) {
+  const auto [station, other] = GetParam();
+  PutLogs({{"Q1EEE", "JN44", "20261203", "190000"}, {"Q1FFF", "JN35", "20261203", "191000"}});
+  desk.Operator.Inputs = {"261203", "261202"};
+  PrepareLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(HasText("per la categoria 2EU"),
+                          HasText(" Nei log ADIF ed EDI il 2026-12-03 ha 2 qso di 144, il 2026-12-02 ne ha 3.\r")));
+  InsertLogs(desk);
+  EXPECT_THAT(desk.List(kInbox) + desk.List("Velbo_FT8/Log da ricontrollare/"), IsEmpty());
+  EXPECT_THAT(Ranking(desk, Category::Eu2), testing::UnorderedElementsAre(station + " 1 1 156 ", other + " 2 2 468 "));
+}
+
+// As many QSOs on either day, so that step 0 has no reason to doubt the day typed: the station log made of the QSOs of
+// the wrong day is named when step 3 puts the day right, and converted again. Run again for that file, step 0 keeps the
+// day that the band's ranking holds, though the file holds more QSOs of another day: it asks nothing, not even of a
+// manager who takes whatever is proposed.
 TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
   Desk desk;
   desk.WriteLines(
       kAdif + "Q1CCC wsjtx_log.adi",
       {"WSJT-X ADIF Export<eoh>", WsjtRecord("Q1BBB", "JN55", "20261202", "180000", "2m").replace("Q1AAA", "Q1CCC"),
-       WsjtRecord("Q1EEE", "JN44", "20261203", "190000", "2m").replace("Q1AAA", "Q1CCC")});
+       WsjtRecord("Q1EEE", "JN44", "20261203", "190000", "2m").replace("Q1AAA", "Q1CCC"),
+       WsjtRecord("Q1FFF", "JN35", "20261203", "191000", "2m").replace("Q1AAA", "Q1CCC")});
   desk.WriteLines(kToRecompute + "Q1BBB.edi",
                   EdiLog("Q1BBB", "JN55MM", "261202", {"1800;Q1CCC;FT8;-10;001;-12;001;;JN45MM"}, 156));
   desk.Start(kMonth);
@@ -282,7 +307,10 @@ TEST(MendedMonth, AStationLogCutOnAMistypedDayIsNamedWhenTheDayIsPutRight) {
                                   "wsjtx_log.adi\r Finito"),
                           HasText("2EU_Q1CCC.edi")));
   Restart(desk);
+  desk.Operator.AcceptsProposals = true;
   PrepareLogs(desk);
+  EXPECT_THAT(desk.TakeMessages(), Each(Not(HasText("Nei log"))));
+  EXPECT_THAT(desk.ReadLines(desk.Folders.ContestDateFile(Category::Eu2)), ElementsAre("2EU 261202"));
   InsertLogs(desk);
   EXPECT_THAT(desk.List(kInbox), IsEmpty());
   EXPECT_THAT(Ranking(desk, Category::Eu2), ElementsAre("Q1BBB 1 1 156 ", "Q1CCC 1 1 156 "));
