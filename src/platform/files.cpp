@@ -183,18 +183,34 @@ void Files::Move(const QString& from, const QString& to) {
   if (!QFileInfo(source).isFile()) throw CannotOpen(source, QIODevice::ReadOnly);
   if (source == Resolve(to)) return;
   index_.WillChange(source);
+  if (FolderOf(source) == FolderOf(Resolve(to))) {
+    Change(to, [&](const QString& target) {
+      AllowReplacing(target);
+      const FileHolder predecessor(target);
+      // Unlike QFile::rename, this replaces the target in one step.
+      if (RenameFile(source, target) != Renamed::Done) throw CannotOpen(target, QIODevice::WriteOnly);
+    });
+    return index_.DidChange(source);
+  }
+  // A file system may write each folder's names when it likes, not only at a flush: the file is whole under its new
+  // name, and the disk has that name, before its old name goes, so that a power cut leaves it under one of them.
+  bool replaces = false;
   Change(to, [&](const QString& target) {
+    replaces = QFileInfo::exists(target);
     AllowReplacing(target);
     const FileHolder predecessor(target);
-    // Unlike QFile::rename, this replaces the target in one step.
-    const Renamed renamed = RenameFile(source, target);
-    if (renamed == Renamed::Failed) throw CannotOpen(target, QIODevice::WriteOnly);
-    if (renamed == Renamed::OtherDrive) Copy(source, target);
-    // A file system may keep the names of each folder as of its own last flush: the new name reaches the disk
-    // before anything can flush the old one away.
-    if (renamed == Renamed::OtherDrive || FolderOf(source) != FolderOf(target)) FlushFolder(FolderOf(target), {});
-    if (renamed == Renamed::OtherDrive) Remove(source);
+    if (!AddName(source, ScratchPath(target)) || RenameFile(ScratchPath(target), target) != Renamed::Done) {
+      RemoveFile(ScratchPath(target));
+      WriteBeside(*this, target, ReadBytes(source), Flush::AtOnce);  // another drive, or one without second names
+    }
+    FlushFolder(FolderOf(target), {});
   });
+  try {
+    Remove(source);
+  } catch (const RunError&) {
+    if (!replaces) RemoveFile(Resolve(to));
+    throw;
+  }
   index_.DidChange(source);
 }
 

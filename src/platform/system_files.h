@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 // What Files needs of the system beyond Qt: waiting for the disk, and replacing a name in one step. Each system has
 // its own calls, so that a file that the program says is on the disk is there after a power cut.
@@ -41,6 +45,14 @@ bool IsInUse(const QString& path);
 inline bool DriveIsFull(const QString& folder) {
   const QStorageInfo drive(folder);
   return drive.isValid() && drive.bytesAvailable() == 0;
+}
+
+// Gives the file a second name, beside its own, on the same drive; false where the drive or the system has none.
+inline bool AddName(const QString& path, const QString& name) {
+  std::error_code failure;
+  std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(), QFileInfo(name).filesystemFilePath(),
+                                    failure);
+  return !failure;
 }
 
 // Whether the file has gone. Its space may be freed a moment later.

@@ -154,7 +154,7 @@ void Transaction::Hold(const QString& path) {
   const QString resolved = files_.Resolve(path);
   if (held_.value(resolved, Held::Length) == Held::Whole) return;
   if (QFileInfo(resolved).isFile()) {
-    Note({{JournalEntry::Kind::Replaced, resolved, JournalFor(resolved).Keep(resolved, true)}});
+    Note({JournalFor(resolved).Keep(resolved, {}, true)});
   } else {
     Note({{JournalEntry::Kind::Created, resolved}});
   }
@@ -218,7 +218,7 @@ void Transaction::PutBackTo(qsizetype mark) {
 std::vector<JournalEntry> Transaction::HoldingWhole(const QString& resolved, const QByteArray& made) {
   if (held_.value(resolved, Held::Length) == Held::Whole) return {};
   if (!QFileInfo(resolved).isFile()) return {{JournalEntry::Kind::Created, resolved, {}, 0, made}};
-  return {{JournalEntry::Kind::Replaced, resolved, JournalFor(resolved).Keep(resolved), 0, made}};
+  return {JournalFor(resolved).Keep(resolved, made)};
 }
 
 void Transaction::Note(const std::vector<JournalEntry>& entries, bool wait) {
