@@ -32,6 +32,7 @@ bool IsScratchName(const QString& name) {
 namespace {
 
 RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
+  const bool noRoom = mode != QIODevice::ReadOnly && FoundNoRoom();
   const QFileInfo file(path);
   const QFileInfo folder(FolderOf(path));
   if (!folder.isDir()) return RunError(kPathNotFound, path);
@@ -41,12 +42,12 @@ RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
     return RunError(file.isReadable() ? kFileAccess : kPermissionDenied, path);
   }
   if (QStorageInfo(folder.filePath()).isReadOnly()) return RunError(kReadOnlyDrive, path);
-  if (DriveIsFull(folder.filePath())) return RunError(kDiskFull, path);
+  if (noRoom || DriveIsFull(folder.filePath())) return RunError(kDiskFull, path);
   return RunError((file.exists() ? file : folder).isWritable() ? kFileAccess : kPermissionDenied, path);
 }
 
 RunError CannotWrite(const QFileDevice& file) {
-  return RunError(file.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file.fileName());
+  return RunError(FoundNoRoom(file) ? kDiskFull : kFileAccess, file.fileName());
 }
 
 void Open(QFileDevice& file, QIODevice::OpenMode mode) {

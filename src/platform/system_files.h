@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QStringList>
 
 #include <filesystem>
@@ -40,12 +39,16 @@ void MarkInUse(QFile& file);
 // Whether a running program has marked the scratch file so.
 bool IsInUse(const QString& path);
 
-// Whether the folder's drive has no room left, not even for a new name: then a file that cannot be made is told as a
-// full disk, and not as a matter of permission.
-inline bool DriveIsFull(const QString& folder) {
-  const QStorageInfo drive(folder);
-  return drive.isValid() && drive.bytesAvailable() == 0;
-}
+// Whether the folder's drive has no room left, for bytes or for one more name: then a file that cannot be made is told
+// as a full disk, and not as a matter of permission.
+bool DriveIsFull(const QString& folder);
+
+// Whether the system call that failed last on this thread found no room on the drive, or the user's quota used up.
+// Ask at once, before any other call.
+bool FoundNoRoom();
+
+// Whether the write or flush that failed on the file found no room.
+inline bool FoundNoRoom(const QFileDevice& file) { return FoundNoRoom() || file.error() == QFileDevice::ResourceError; }
 
 // Gives the file a second name, beside its own, on the same drive; false where the drive or the system has none.
 inline bool AddName(const QString& path, const QString& name) {

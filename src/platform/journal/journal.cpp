@@ -79,7 +79,7 @@ bool AllZero(QByteArrayView bytes) {
 
 void FlushBytesOf(Files& files, QFile& file) {
   if (!file.flush()) {
-    throw RunError(file.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file.fileName());
+    throw RunError(FoundNoRoom(file) ? kDiskFull : kFileAccess, file.fileName());
   }
   files.FlushOpenFile(file);
 }
@@ -203,7 +203,7 @@ void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
       Extend(End() + bytes.size());
       WillChange(file_.fileName());
       if (!file_.seek(End()) || !WriteInHalves(bytes)) {
-        const RunError error(file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, FilePath());
+        const RunError error(FoundNoRoom(file_) ? kDiskFull : kFileAccess, FilePath());
         if (file_.seek(End())) file_.write(QByteArray(bytes.size(), '\0'));
         throw error;
       }
@@ -266,14 +266,16 @@ void Journal::Begin() {
     number_ = ++begun_;
     file_.setFileName(ScratchName());
     WillChange(file_.fileName());
-    if (!QFileInfo::exists(FilePath()) &&
-        file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-      return;
-    }
+    if (QFileInfo::exists(FilePath())) continue;
+    if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return;
+    const bool noRoom = FoundNoRoom();
     if (!QFileInfo::exists(file_.fileName()) && !QFileInfo::exists(FilePath())) {
       number_ = 0;
       const bool isFolder = QFileInfo(folder_).isDir();
-      throw RunError(!isFolder ? kPathNotFound : DriveIsFull(folder_) ? kDiskFull : kPermissionDenied, folder_);
+      throw RunError(!isFolder                        ? kPathNotFound
+                     : noRoom || DriveIsFull(folder_) ? kDiskFull
+                                                      : kPermissionDenied,
+                     folder_);
     }
   }
 }
@@ -284,7 +286,7 @@ void Journal::Place(const QByteArray& bytes) {
   whole.append(QByteArray(allocated_ - whole.size(), '\0'));
   WillChange(file_.fileName());
   if (!WriteInHalves(whole) || !file_.flush()) {
-    const int number = file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess;
+    const int number = FoundNoRoom(file_) ? kDiskFull : kFileAccess;
     file_.resize(0);
     throw RunError(number, FilePath());
   }
@@ -303,7 +305,7 @@ void Journal::Extend(qint64 end) {
   const qint64 size = (end / kBlock + 1) * kBlock;
   WillChange(file_.fileName());
   if (!file_.seek(allocated_) || file_.write(QByteArray(size - allocated_, '\0')) != size - allocated_) {
-    const int number = file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess;
+    const int number = FoundNoRoom(file_) ? kDiskFull : kFileAccess;
     file_.resize(allocated_);
     throw RunError(number, FilePath());
   }
@@ -326,7 +328,7 @@ bool Journal::WriteInHalves(const QByteArray& bytes) {
 void Journal::Copy(const QByteArray& bytes, const QString& path, const QString& kept) {
   QFile to(kept);
   if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    throw RunError(DriveIsFull(FolderOf(kept)) ? kDiskFull : kFileAccess, path);
+    throw RunError(FoundNoRoom() || DriveIsFull(FolderOf(kept)) ? kDiskFull : kFileAccess, path);
   }
   try {
     if (to.write(bytes) != bytes.size()) throw RunError(kDiskFull, path);
