@@ -195,17 +195,9 @@ void Files::Move(const QString& from, const QString& to) {
   }
   // A file system may write each folder's names when it likes, not only at a flush: the file is whole under its new
   // name, and the disk has that name, before its old name goes, so that a power cut leaves it under one of them.
-  bool replaces = false;
-  Change(to, [&](const QString& target) {
-    replaces = QFileInfo::exists(target);
-    AllowReplacing(target);
-    const FileHolder predecessor(target);
-    if (!AddName(source, ScratchPath(target)) || RenameFile(ScratchPath(target), target) != Renamed::Done) {
-      RemoveFile(ScratchPath(target));
-      WriteBeside(*this, target, ReadBytes(source), Flush::AtOnce);  // another drive, or one without second names
-    }
-    FlushFolder(FolderOf(target), {});
-  });
+  const bool replaces = QFileInfo::exists(Resolve(to));
+  AddNameElsewhere(source, to);
+  FlushFolder(FolderOf(Resolve(to)), {});
   try {
     Remove(source);
   } catch (const RunError&) {
@@ -213,6 +205,17 @@ void Files::Move(const QString& from, const QString& to) {
     throw;
   }
   index_.DidChange(source);
+}
+
+void Files::AddNameElsewhere(const QString& source, const QString& to) {
+  Change(to, [&](const QString& target) {
+    AllowReplacing(target);
+    const FileHolder predecessor(target);
+    if (!AddName(source, ScratchPath(target)) || RenameFile(ScratchPath(target), target) != Renamed::Done) {
+      RemoveFile(ScratchPath(target));
+      WriteBeside(*this, target, ReadBytes(source), Flush::AtOnce);  // another drive, or one without second names
+    }
+  });
 }
 
 void Files::FlushToDisk(const QStringList& paths, const QStringList& folders) {

@@ -420,17 +420,21 @@ void ExpectEachDoneOrUndone(const Stretch& leg, const Disks& disks) {
   }
 }
 
+// The disks that cuts through the leg leave.
+Disks CutThroughLeg(const Stretch& leg, bool split) {
+  Disks disks;
+  const QTemporaryDir root;
+  Desk desk(Desk::InFolder{root.path()});
+  SetOut(desk, leg, leg.Before);
+  CutThrough(
+      desk, root.path(), split, leg.Changes, [&] { leg.Work(desk); }, disks);
+  return disks;
+}
+
 TEST_P(PowerCut, LeavesEachChangeDoneOrUndone) {
   const std::vector<Stretch> road = WalkCrashRoad();
   const Stretch& leg = LegOf(road, GetParam());
-  Disks disks;
-  {
-    const QTemporaryDir root;
-    Desk desk(Desk::InFolder{root.path()});
-    SetOut(desk, leg, leg.Before);
-    CutThrough(
-        desk, root.path(), kMovesLogs.contains(leg.Name), leg.Changes, [&] { leg.Work(desk); }, disks);
-  }
+  const Disks disks = CutThroughLeg(leg, kMovesLogs.contains(leg.Name));
   ExpectEachDoneOrUndone(leg, disks);
   std::cout << GetParam() << ": " << leg.Changes.size() << " changes, " << disks.size() << " distinct disks\n";
 }
@@ -451,14 +455,7 @@ class PowerCutInPlayback : public PowerCut {};
 TEST_P(PowerCutInPlayback, LeavesEachChangeDoneOrUndone) {
   const std::vector<Stretch> road = WalkCrashRoad();
   const Stretch& leg = LegOf(road, GetParam());
-  Disks cut;
-  {
-    const QTemporaryDir root;
-    Desk desk(Desk::InFolder{root.path()});
-    SetOut(desk, leg, leg.Before);
-    CutThrough(
-        desk, root.path(), false, leg.Changes, [&] { leg.Work(desk); }, cut);
-  }
+  const Disks cut = CutThroughLeg(leg, false);
   Disks disks;
   int played = 0;
   for (const auto& [fingerprint, disk] : cut) {

@@ -196,8 +196,9 @@ void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
     bytes += EntryLine(entry, places_);
     ends.push_back(End() + bytes.size());
   }
+  const bool placing = !placed_;
   try {
-    if (!placed_) {
+    if (placing) {
       Place(bytes);
     } else {
       Extend(End() + bytes.size());
@@ -213,7 +214,8 @@ void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
   }
   entries_.insert(entries_.end(), entries.begin(), entries.end());
   ends_.insert(ends_.end(), ends.begin(), ends.end());
-  unsynced_ = true;
+  // A journal that waits has its first entries on the disk before it has its name.
+  if (!placing || !waits_) unsynced_ = true;
   if (wait) Sync();
 }
 
