@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "platform/workbook/xlsx.h"
 #include "road/rough_road.h"
 #include "road/same_files.h"
 #include "support/testing.h"
@@ -24,12 +25,22 @@ enum class Fill { Bytes, AllButAFewPages, Entries };
 
 class SmallDrive {
  public:
-  SmallDrive() {
+  // The system's folder for temporary files lies on it too, as it does on a PC with one drive.
+  SmallDrive() : temporary_(qgetenv("TMPDIR")) {
     QDir().mkpath(Root());
     mounted_ = ::mount("tmpfs", QFile::encodeName(Root()).constData(), "tmpfs", 0, "size=24m,nr_inodes=3000") == 0;
+    if (!mounted_) return;
+    QDir().mkpath(JoinPath(Root(), "tmp"));
+    qputenv("TMPDIR", QFile::encodeName(JoinPath(Root(), "tmp")));
   }
   ~SmallDrive() {
-    if (mounted_) ::umount2(QFile::encodeName(Root()).constData(), MNT_DETACH);
+    if (!mounted_) return;
+    if (temporary_.isNull()) {
+      qunsetenv("TMPDIR");
+    } else {
+      qputenv("TMPDIR", temporary_);
+    }
+    ::umount2(QFile::encodeName(Root()).constData(), MNT_DETACH);
   }
   SmallDrive(const SmallDrive&) = delete;
   SmallDrive& operator=(const SmallDrive&) = delete;
@@ -66,6 +77,7 @@ class SmallDrive {
   QString FillerRoot() const { return JoinPath(Root(), "filler"); }
 
   QTemporaryDir folder_;
+  QByteArray temporary_;
   bool mounted_ = false;
 };
 
@@ -136,6 +148,26 @@ TEST(FullDrive, IsToldAsAFullDiskAtEveryStep) {
     }
     std::cout << qPrintable(leg.Name) << ": " << leg.Writes.size() << " writes, " << told << " told full\n";
   }
+}
+
+// The workbook library writes in the system's folder for temporary files first, on the same full drive.
+TEST(FullDrive, IsToldAsAFullDiskWhenAWorkbookFindsNoRoomForItsScratch) {
+  SmallDrive drive;
+  if (!drive.Mounted()) GTEST_SKIP() << "no small file system can be mounted here";
+  Sheet sheet{"Foglio"};
+  for (int row = 1; row <= 2000; ++row) sheet.SetValue({row, 1}, QString("riga %1 ").arg(row).repeated(20));
+  for (const Fill fill : {Fill::Bytes, Fill::AllButAFewPages, Fill::Entries}) {
+    SCOPED_TRACE(static_cast<int>(fill));
+    drive.FillUp(fill);
+    try {
+      XlsxBytes({sheet});
+      ADD_FAILURE() << "the workbook was made";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Number, kDiskFull);
+    }
+    drive.Free();
+  }
+  EXPECT_FALSE(XlsxBytes({sheet}).isEmpty());
 }
 
 }  // namespace
