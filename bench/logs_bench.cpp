@@ -24,7 +24,8 @@ void InsertLargeMonth(benchmark::State& state) {
   QElapsedTimer clock;
   QList<qint64> storedAt;
   desk.Disk.BeforeChange = [&](const QString& path) {
-    if (path.endsWith(".edi")) storedAt.append(clock.nsecsElapsed());
+    // A log is stored under its new name, and then its old one in the inbox goes.
+    if (path.endsWith(".edi") && !path.contains(desk.Folders.InboxDir())) storedAt.append(clock.nsecsElapsed());
   };
   clock.start();
   for ([[maybe_unused]] auto iteration : state) InsertLogs(desk);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include "app/month_choice.h"
 #include "common/failure.h"
 #include "common/text.h"
@@ -23,6 +25,11 @@ const QString kTryAgainText = QStringLiteral(
     "\r \r Chiudi i programmi che usano il file, libera spazio sul disco se è pieno e riavvia: il programma "
     "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.");
 
+// "  (errore 61: il disco è pieno)", so that a full disk is known as such.
+QString ErrorInBrackets(int number) {
+  return "  (errore " + QString::number(number) + (number == kDiskFull ? ": il disco è pieno" : "") + ")";
+}
+
 QString RefusedJournalText(const JournalRefused& refused) {
   using Why = JournalRefused::Why;
   const QString journal = QDir::toNativeSeparators(refused.JournalPath);
@@ -30,8 +37,7 @@ QString RefusedJournalText(const JournalRefused& refused) {
   if (refused.Reason == Why::Unreadable || refused.Reason == Why::CannotPutBack) {
     return " ATTENZIONE il programma si era chiuso durante una modifica dei file e non è riuscito a rimetterli a "
            "posto.\r Registro della modifica: " +
-           journal + "\r File: " + file + "  (errore " + QString::number(refused.Number) +
-           (refused.Number == kDiskFull ? ": il disco è pieno" : "") + ")" + kTryAgainText;
+           journal + "\r File: " + file + ErrorInBrackets(refused.Number) + kTryAgainText;
   }
   const QString why =
       refused.Reason == Why::Damaged ? " Il registro è danneggiato."
@@ -117,7 +123,7 @@ class StartUp {
       operator_.Tell(
           " ATTENZIONE il programma ha rimesso a posto i file di una modifica interrotta, ma non è "
           "riuscito a finire.\r File: " +
-              QDir::toNativeSeparators(error.Path) + "  (errore " + QString::number(error.Number) + ")" + kTryAgainText,
+              QDir::toNativeSeparators(error.Path) + ErrorInBrackets(error.Number) + kTryAgainText,
           Icon::Critical);
       throw ProgramEnd();
     }
@@ -209,8 +215,8 @@ class StartUp {
     } catch (const RunError& error) {
       operator_.Tell(
           " ATTENZIONE il programma non riesce a creare o aprire il file\r " + QDir::toNativeSeparators(lock_.Path()) +
-              "  (errore " + QString::number(error.Number) +
-              ")\r che gli serve per sapere se è già aperto in questa cartella.\r \r"
+              ErrorInBrackets(error.Number) +
+              "\r che gli serve per sapere se è già aperto in questa cartella.\r \r"
               " Controlla che nella cartella del programma si possa scrivere\r"
               " (che non sia su un disco di sola lettura) e che quel file non sia una cartella.\r Poi riavvia.\r"
               " Questa copia termina senza toccare alcun file.",
@@ -266,8 +272,21 @@ class StartUp {
           "            Attenzione ci sono dei file nella cartella :\r"
           "'01 Log da RICALCOLARE' e, nella cartella '02 Log ricalcolati'\r"
           "            Questa condizione non è normale. \r"
-          "            una delle directory deve essere vuota.");
+          "            una delle directory deve essere vuota." +
+          SpentSourcesText());
     }
+  }
+
+  // A run of step 1 whose sources could not be deleted on leaving its window (a full disk) leaves each of them beside
+  // its recomputed log, under the same name.
+  QString SpentSourcesText() {
+    const QStringList sources = files_.List(folders_.ToRecomputeDir(), kEdiLogs);
+    const QStringList recomputed = files_.List(folders_.RecomputedDir(), kEdiLogs);
+    const bool spent = std::all_of(sources.begin(), sources.end(),
+                                   [&](const QString& name) { return recomputed.contains(name, Qt::CaseInsensitive); });
+    if (!spent) return {};
+    return "\r I log di '01 Log da RICALCOLARE' sono già ricalcolati in '02 Log ricalcolati':\r"
+           " svuota la cartella '01 Log da RICALCOLARE' e prosegui con il passo 2.";
   }
 
   Platform& platform_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/call.h"
+#include "common/failure.h"
 #include "logs/insertion.h"
 #include "logs/reading/contest_day.h"
 #include "logs/reading/header_checks.h"
@@ -16,8 +17,8 @@ namespace {
 
 // The verdict of a failed read or write, with the cause that the general message does not give.
 Verdict FailOn(const RunError& error, Verdict verdict = Fail()) {
-  verdict.Messages.last().Text +=
-      "\r errore " + QString::number(error.Number) + " con il file " + QDir::toNativeSeparators(error.Path);
+  verdict.Messages.last().Text += "\r errore " + QString::number(error.Number) + " con il file " +
+                                  QDir::toNativeSeparators(error.Path) + DiskFullText(error);
   return verdict;
 }
 
@@ -101,7 +102,8 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
       platform_.Disk.Move(JoinPath(folders.ReviewDir(), name), target);
       returned.append(logName);
     } catch (const RunError& error) {
-      staying.append(name + ": errore " + QString::number(error.Number));
+      staying.append(name + ": errore " + QString::number(error.Number) +
+                     (error.Number == kDiskFull ? ": il disco è pieno" : ""));
     }
   }
   const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + LongDate(oldDay);

@@ -32,6 +32,7 @@ bool IsScratchName(const QString& name) {
 namespace {
 
 RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
+  const bool noRoom = mode != QIODevice::ReadOnly && FoundNoRoom();
   const QFileInfo file(path);
   const QFileInfo folder(FolderOf(path));
   if (!folder.isDir()) return RunError(kPathNotFound, path);
@@ -41,12 +42,12 @@ RunError CannotOpen(const QString& path, QIODevice::OpenMode mode) {
     return RunError(file.isReadable() ? kFileAccess : kPermissionDenied, path);
   }
   if (QStorageInfo(folder.filePath()).isReadOnly()) return RunError(kReadOnlyDrive, path);
-  if (DriveIsFull(folder.filePath())) return RunError(kDiskFull, path);
+  if (noRoom || DriveIsFull(folder.filePath())) return RunError(kDiskFull, path);
   return RunError((file.exists() ? file : folder).isWritable() ? kFileAccess : kPermissionDenied, path);
 }
 
 RunError CannotWrite(const QFileDevice& file) {
-  return RunError(file.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file.fileName());
+  return RunError(FoundNoRoom(file) ? kDiskFull : kFileAccess, file.fileName());
 }
 
 void Open(QFileDevice& file, QIODevice::OpenMode mode) {
@@ -183,19 +184,38 @@ void Files::Move(const QString& from, const QString& to) {
   if (!QFileInfo(source).isFile()) throw CannotOpen(source, QIODevice::ReadOnly);
   if (source == Resolve(to)) return;
   index_.WillChange(source);
+  if (FolderOf(source) == FolderOf(Resolve(to))) {
+    Change(to, [&](const QString& target) {
+      AllowReplacing(target);
+      const FileHolder predecessor(target);
+      // Unlike QFile::rename, this replaces the target in one step.
+      if (RenameFile(source, target) != Renamed::Done) throw CannotOpen(target, QIODevice::WriteOnly);
+    });
+    return index_.DidChange(source);
+  }
+  // A file system may write each folder's names when it likes, not only at a flush: the file is whole under its new
+  // name, and the disk has that name, before its old name goes, so that a power cut leaves it under one of them.
+  const bool replaces = QFileInfo::exists(Resolve(to));
+  AddNameElsewhere(source, to);
+  FlushFolder(FolderOf(Resolve(to)), {});
+  try {
+    Remove(source);
+  } catch (const RunError&) {
+    if (!replaces) RemoveFile(Resolve(to));
+    throw;
+  }
+  index_.DidChange(source);
+}
+
+void Files::AddNameElsewhere(const QString& source, const QString& to) {
   Change(to, [&](const QString& target) {
     AllowReplacing(target);
     const FileHolder predecessor(target);
-    // Unlike QFile::rename, this replaces the target in one step.
-    const Renamed renamed = RenameFile(source, target);
-    if (renamed == Renamed::Failed) throw CannotOpen(target, QIODevice::WriteOnly);
-    if (renamed == Renamed::OtherDrive) Copy(source, target);
-    // A file system may keep the names of each folder as of its own last flush: the new name reaches the disk
-    // before anything can flush the old one away.
-    if (renamed == Renamed::OtherDrive || FolderOf(source) != FolderOf(target)) FlushFolder(FolderOf(target), {});
-    if (renamed == Renamed::OtherDrive) Remove(source);
+    if (!AddName(source, ScratchPath(target)) || RenameFile(ScratchPath(target), target) != Renamed::Done) {
+      RemoveFile(ScratchPath(target));
+      WriteBeside(*this, target, ReadBytes(source), Flush::AtOnce);  // another drive, or one without second names
+    }
   });
-  index_.DidChange(source);
 }
 
 void Files::FlushToDisk(const QStringList& paths, const QStringList& folders) {

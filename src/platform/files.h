@@ -135,6 +135,8 @@ class Files {
   friend void PutBackUnplayed(Files& files);
   friend std::vector<SetAsideFile> PlayBackJournals(Files& files);
 
+  // Gives the file at `source` the name `to` in another folder too, whole; the disk may not have the name yet.
+  void AddNameElsewhere(const QString& source, const QString& to);
   // AppendLines without its own journal.
   void AppendInPlace(const QString& path, const QStringList& lines);
   // An append to a file that no removed journal names is not undone by its playback.

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/path.h"
 #include "platform/run_error.h"
+#include "platform/system_files.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -30,7 +31,8 @@ bool FolderLock::Take() {
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD failure = GetLastError();
     if (failure == ERROR_SHARING_VIOLATION || failure == ERROR_LOCK_VIOLATION) return false;
-    throw RunError(failure == ERROR_PATH_NOT_FOUND ? kPathNotFound : kPermissionDenied, path_);
+    const bool noRoom = FoundNoRoom();
+    throw RunError(failure == ERROR_PATH_NOT_FOUND ? kPathNotFound : noRoom ? kDiskFull : kPermissionDenied, path_);
   }
   handle_ = reinterpret_cast<qintptr>(handle);
   return true;
@@ -47,7 +49,12 @@ bool FolderLock::Take() {
   if (handle_ != -1) return true;
   const int handle = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (handle < 0) {
-    throw RunError(errno == ENOENT || errno == ENOTDIR ? kPathNotFound : kPermissionDenied, path_);
+    const bool noRoom = FoundNoRoom();
+    const int failure = errno;
+    throw RunError(failure == ENOENT || failure == ENOTDIR ? kPathNotFound
+                   : noRoom                                ? kDiskFull
+                                                           : kPermissionDenied,
+                   path_);
   }
   if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
     const int failure = errno;

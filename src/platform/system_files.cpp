@@ -68,6 +68,17 @@ bool IsInUse(const QString& /*path*/) { return false; }
 
 bool RemoveFile(const QString& path) { return QFile::remove(path); }
 
+bool DriveIsFull(const QString& folder) {
+  ULARGE_INTEGER available{};
+  return GetDiskFreeSpaceExW(Native(QString(folder).replace('/', '\\')), &available, nullptr, nullptr) != 0 &&
+         available.QuadPart == 0;
+}
+
+bool FoundNoRoom() {
+  const DWORD failure = GetLastError();
+  return failure == ERROR_DISK_FULL || failure == ERROR_HANDLE_DISK_FULL || failure == ERROR_DISK_QUOTA_EXCEEDED;
+}
+
 FileHolder::FileHolder(const QString& /*path*/) {}
 
 FileHolder::~FileHolder() = default;
@@ -78,6 +89,7 @@ FileHolder::~FileHolder() = default;
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QThreadPool>
@@ -157,6 +169,15 @@ bool RemoveFile(const QString& path) {
   const FileHolder holder(path);
   return QFile::remove(path);
 }
+
+// A file system that has no fixed number of names says it has none at all.
+bool DriveIsFull(const QString& folder) {
+  struct statvfs drive {};
+  if (::statvfs(QFile::encodeName(folder).constData(), &drive) != 0) return false;
+  return drive.f_bavail == 0 || (drive.f_files > 0 && drive.f_favail == 0);
+}
+
+bool FoundNoRoom() { return errno == ENOSPC || errno == EDQUOT; }
 
 #ifdef Q_OS_LINUX
 FileHolder::FileHolder(const QString& path)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFile>
-#include <QStorageInfo>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 // What Files needs of the system beyond Qt: waiting for the disk, and replacing a name in one step. Each system has
 // its own calls, so that a file that the program says is on the disk is there after a power cut.
@@ -36,11 +39,23 @@ void MarkInUse(QFile& file);
 // Whether a running program has marked the scratch file so.
 bool IsInUse(const QString& path);
 
-// Whether the folder's drive has no room left, not even for a new name: then a file that cannot be made is told as a
-// full disk, and not as a matter of permission.
-inline bool DriveIsFull(const QString& folder) {
-  const QStorageInfo drive(folder);
-  return drive.isValid() && drive.bytesAvailable() == 0;
+// Whether the folder's drive has no room left, for bytes or for one more name: then a file that cannot be made is told
+// as a full disk, and not as a matter of permission.
+bool DriveIsFull(const QString& folder);
+
+// Whether the system call that failed last on this thread found no room on the drive, or the user's quota used up.
+// Ask at once, before any other call.
+bool FoundNoRoom();
+
+// Whether the write or flush that failed on the file found no room.
+inline bool FoundNoRoom(const QFileDevice& file) { return FoundNoRoom() || file.error() == QFileDevice::ResourceError; }
+
+// Gives the file a second name, beside its own, on the same drive; false where the drive or the system has none.
+inline bool AddName(const QString& path, const QString& name) {
+  std::error_code failure;
+  std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(), QFileInfo(name).filesystemFilePath(),
+                                    failure);
+  return !failure;
 }
 
 // Whether the file has gone. Its space may be freed a moment later.

@@ -57,7 +57,10 @@ void Transaction::AppendLines(const QString& path, const QStringList& lines) {
     unknown_.insert(resolved);
   }
   files_.AppendInPlace(path, lines);
-  if (!held_.contains(resolved)) held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
+  if (!held_.contains(resolved)) {
+    held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
+    if (size < 0) unknown_.insert(resolved);
+  }
   Changed(resolved, true);
 }
 
@@ -86,6 +89,7 @@ void Transaction::Prepare(const QStringList& appended, const QString& movedFrom,
     entries.push_back(size < 0 ? JournalEntry{JournalEntry::Kind::Created, resolved}
                                : JournalEntry{JournalEntry::Kind::Grown, resolved, {}, size});
     held_.insert(resolved, size < 0 ? Held::Whole : Held::Length);
+    if (size < 0) unknown_.insert(resolved);  // its entry knows nothing of what it will hold
   }
   if (!movedTo.isEmpty()) {
     std::vector<JournalEntry> move = MoveEntries(files_.Resolve(movedFrom), files_.Resolve(movedTo));
@@ -93,6 +97,7 @@ void Transaction::Prepare(const QStringList& appended, const QString& movedFrom,
     preparedMove_ = {files_.Resolve(movedFrom), files_.Resolve(movedTo)};
   }
   Note(entries);
+  preparedMark_ = Mark();
 }
 
 std::vector<JournalEntry> Transaction::MoveEntries(const QString& source, const QString& target) {
@@ -106,7 +111,11 @@ void Transaction::Move(const QString& from, const QString& to) {
   const QString source = files_.Resolve(from);
   const QString target = files_.Resolve(to);
   if (source == target) return;
-  if (preparedMove_ != std::pair{source, target}) Note(MoveEntries(source, target));
+  qsizetype moveMark = preparedMark_;
+  if (preparedMove_ != std::pair{source, target}) {
+    Note(MoveEntries(source, target));
+    moveMark = Mark();
+  }
   preparedMove_.reset();
   if (!JournalFor(target).Named().NameOf(source)) {
     files_.WriteBytes(target, files_.ReadBytes(source));
@@ -114,13 +123,19 @@ void Transaction::Move(const QString& from, const QString& to) {
     removedOnCommit_.append(source);
     return Changed(target, false);
   }
-  files_.Move(from, to);
+  if (FolderOf(source) == FolderOf(target)) {
+    files_.Move(from, to);
+    Changed(source, false);
+  } else {
+    // The old name goes once the disk has the new one, which the wait for the disk flushes with the other names of
+    // the folder: one flush for both.
+    files_.AddNameElsewhere(source, target);
+    leaving_.push_back({source, moveMark});
+  }
   // The file now at the target, and whatever comes to the source, are not yet held.
   held_.remove(source);
   held_.remove(target);
-  Changed(source, false);
   Changed(target, false);
-  movedOutOf_.insert(FolderOf(source));
 }
 
 void Transaction::Remove(const QString& path) {
@@ -154,7 +169,7 @@ void Transaction::Hold(const QString& path) {
   const QString resolved = files_.Resolve(path);
   if (held_.value(resolved, Held::Length) == Held::Whole) return;
   if (QFileInfo(resolved).isFile()) {
-    Note({{JournalEntry::Kind::Replaced, resolved, JournalFor(resolved).Keep(resolved, true)}});
+    Note({JournalFor(resolved).Keep(resolved, {}, true)});
   } else {
     Note({{JournalEntry::Kind::Created, resolved}});
   }
@@ -164,23 +179,36 @@ void Transaction::Hold(const QString& path) {
 }
 
 void Transaction::WaitForDisk() {
-  if (guard_ == Guard::AgainstCrash) return files_.FlushToDisk(std::exchange(unflushed_, {}));
+  if (guard_ == Guard::AgainstCrash) {
+    files_.FlushToDisk(std::exchange(unflushed_, {}));
+    RemoveLeft();
+    return;
+  }
   if (journal_) journal_->Sync();
   QStringList paths = std::exchange(unflushed_, {});
   for (const QString& path : std::exchange(changedInPlace_, {})) {
     if (QFileInfo(path).isFile()) paths.append(path);
   }
-  // A moved file keeps no copy in the journal: its new name reaches the disk before its old one goes, so that a
-  // power cut leaves it under one of them, whichever order the file system keeps.
   QStringList folders;
-  QStringList sources;
-  const QSet<QString> movedOutOf = std::exchange(movedOutOf_, {});
   for (const QString& folder : std::exchange(renamedIn_, {})) {
-    if (QFileInfo(folder).isDir()) (movedOutOf.contains(folder) ? sources : folders).append(folder);
+    if (QFileInfo(folder).isDir()) folders.append(folder);
   }
   paths.removeDuplicates();
   files_.FlushToDisk(paths, folders);
+  // A moved file keeps no copy in the journal: its new name reaches the disk before its old one goes, so that a
+  // power cut leaves it under one of them, whichever order the file system keeps.
+  const QStringList sources = RemoveLeft();
   if (!sources.isEmpty()) files_.FlushToDisk({}, sources);
+}
+
+QStringList Transaction::RemoveLeft() {
+  QStringList folders;
+  for (const Leaving& left : std::exchange(leaving_, {})) {
+    files_.Remove(left.Source);
+    folders.append(FolderOf(left.Source));
+  }
+  folders.removeDuplicates();
+  return folders;
 }
 
 void Transaction::Commit() {
@@ -201,6 +229,8 @@ void Transaction::PutBackTo(qsizetype mark) {
   PutBackAll(files_, journal_->Entries(), setAside, mark);
   if (guard_ == Guard::AgainstPowerCut) FlushFoldersOf(files_, journal_->Entries(), mark);
   journal_->CutTo(mark);
+  // A move that has been undone leaves its source where it is.
+  std::erase_if(leaving_, [&](const Leaving& left) { return left.Mark > mark; });
   held_.clear();
   unknown_.clear();
   preparedMove_.reset();
@@ -218,7 +248,7 @@ void Transaction::PutBackTo(qsizetype mark) {
 std::vector<JournalEntry> Transaction::HoldingWhole(const QString& resolved, const QByteArray& made) {
   if (held_.value(resolved, Held::Length) == Held::Whole) return {};
   if (!QFileInfo(resolved).isFile()) return {{JournalEntry::Kind::Created, resolved, {}, 0, made}};
-  return {{JournalEntry::Kind::Replaced, resolved, JournalFor(resolved).Keep(resolved), 0, made}};
+  return {JournalFor(resolved).Keep(resolved, made)};
 }
 
 void Transaction::Note(const std::vector<JournalEntry>& entries, bool wait) {

@@ -49,6 +49,8 @@ class Transaction {
   // Takes out the stretches that `find` names, in rising order, in the file's bytes. False if there is no such file.
   bool Cut(const QString& path, const std::function<std::vector<Stretch>(const QByteArray&)>& find);
   void Copy(const QString& from, const QString& to);
+  // A file moved to another folder keeps its old name too until the next wait for the disk, which flushes the new one
+  // first.
   void Move(const QString& from, const QString& to);
   void Remove(const QString& path);
   // Waits for the disk once for all of them.
@@ -84,18 +86,28 @@ class Transaction {
   Journal& JournalFor(const QString& resolved);
   // A change in place, or to a folder's names, which Commit must wait for.
   void Changed(const QString& resolved, bool inPlace);
+  // Takes the old names of the files moved to another folder away; returns their folders.
+  QStringList RemoveLeft();
+
+  // A file moved to another folder, whose old name goes at the next wait for the disk, and how many entries the
+  // journal had once it named the move.
+  struct Leaving {
+    QString Source;
+    qsizetype Mark;
+  };
 
   Files& files_;
   const Guard guard_;
   std::unique_ptr<Journal> journal_;
   QHash<QString, Held> held_;
   std::optional<std::pair<QString, QString>> preparedMove_;
+  qsizetype preparedMark_ = 0;
   QStringList unflushed_;         // written with Flush::Later
   QSet<QString> changedInPlace_;  // appended to or cut short
   QSet<QString> renamedIn_;       // folders whose names changed
-  QSet<QString> movedOutOf_;      // folders that a move took a name from
-  QStringList removedOnCommit_;   // sources outside the served folders, copied in
-  QSet<QString> unknown_;         // held files appended to, whose bytes are not known
+  std::vector<Leaving> leaving_;
+  QStringList removedOnCommit_;  // sources outside the served folders, copied in
+  QSet<QString> unknown_;        // held files appended to, whose bytes are not known
 };
 
 // A journal that the start could not play back. Unless a file could not be put back, nothing of any journal was

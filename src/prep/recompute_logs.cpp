@@ -101,7 +101,8 @@ std::optional<PreCheckRun> controlla_log_1km(Platform& platform, const FolderTre
       }
     }
   } catch (const RunError& error) {
-    platform.Operator.Tell(FailureText(error) + " Rest 1Km   call= " + verdict.WorkedCall + "  selezionato = " + path);
+    platform.Operator.Tell(FailureText(error) + " Rest 1Km   call= " + verdict.WorkedCall + "  selezionato = " + path +
+                           DiskFullText(error));
     return std::nullopt;
   }
   return run;

@@ -186,9 +186,21 @@ TEST_F(StartUp, WarningsDoNotStopIt) {
   EXPECT_THAT(desk.TakeMessages(),
               ElementsAre(HasText("N° err = 429  linea = 10"), HasText(" errore numero: 75 nella linea : 2010"),
                           HasText(" nella linea : 2030"), HasText(" nella linea : 3010"), HasText("Lumbo_book.bin"),
-                          HasText("'Log errati'"), HasText("non è normale")));
+                          HasText("'Log errati'"), AllOf(HasText("non è normale"), Not(HasText("svuota")))));
   EXPECT_THAT(desk.Windows(), ElementsAre("FT8_00_Mese"));
   EXPECT_EQ(desk.Text("FT8_01_input/Label_excel"), "Excel incompatibile");
+}
+
+// A run of step 1 that could not delete its sources on a full disk left each beside its recomputed log.
+TEST_F(StartUp, NamesTheFolderToEmptyWhenStepOnesSourcesAreLeft) {
+  for (const char* path : {"01 Log da RICALCOLARE/2EU_Q1AAA.edi", "02 Log ricalcolati/2EU_Q1AAA.edi",
+                           "02 Log ricalcolati/2EU_Q1BBB.edi"}) {
+    desk.WriteLines(path, {});
+  }
+  UseMonth("MARZO 2024");
+  desk.Launch();
+  EXPECT_THAT(desk.TakeMessages(),
+              ElementsAre(AllOf(HasText("non è normale"), HasText("svuota la cartella '01 Log da RICALCOLARE'"))));
 }
 
 TEST_F(StartUp, DisagreeingMonthFilesAreAskedForAgain) {

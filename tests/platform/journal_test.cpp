@@ -266,7 +266,8 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
   struct Damage {
     QString What;
     Tree Files;
-    Tree Whole = {};  // what a whole playback leaves, if not the files as they were before
+    Tree Whole = {};    // what a whole playback leaves, if not the files as they were before
+    bool Told = false;  // refused as damaged, as it cannot be played back whole
   };
   std::vector<Damage> damages;
   const bool every = qEnvironmentVariable("LUMBO_JOURNAL_DAMAGE") == "all";
@@ -286,6 +287,15 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
   missing.remove(kept);
   damages.push_back({"kept copy missing", missing});
   damages.push_back({"kept copy a link", missing});
+  Tree changed = left;
+  changed[kept] = "changed since\r\n";
+  damages.push_back({"kept copy changed", changed, {}, true});
+  // The last whole entry's line end changed, and the entry after it torn by a cut.
+  Tree torn = left;
+  QByteArray& tornBytes = torn[journal];
+  tornBytes = whole.left(written - 1) + "\rc\t:Velbo_FT8/2EU/2EU Cl";
+  tornBytes.append(QByteArray(whole.size() - tornBytes.size(), '\0'));
+  damages.push_back({"line end changed before a torn entry", torn, {}, true});
   // Entries planted to reach outside: by an absolute path, by steps up, and by a link.
   const auto planted = [&](const QByteArray& path) {
     const QByteArray text = "c\t" + path + "\t\t0\t";
@@ -332,12 +342,14 @@ TEST_F(Playback, ADamagedJournalIsRefusedWholeOrPlayedBackWhole) {
     try {
       PlayBack(Program());
       ++playedBack;
+      EXPECT_FALSE(damage.Told);
       EXPECT_EQ(Read(base), damage.Whole.isEmpty() ? before : damage.Whole);
     } catch (const JournalRefused& refusal) {
       ++refused;
       EXPECT_EQ(Read(base), damaged) << static_cast<int>(refusal.Reason) << ' ' << qPrintable(refusal.Path) << ' '
                                      << refusal.Number;
       EXPECT_EQ(refusal.JournalPath, At(journal));
+      EXPECT_TRUE(!damage.Told || refusal.Reason == JournalRefused::Why::Damaged);
     }
   }
   std::cout << damages.size() << " damaged journals: " << playedBack << " played back whole, " << refused

@@ -570,9 +570,10 @@ TEST_F(Preparation, AFailedPreCheckRecomputesNothing) {
   desk.WriteLines(kToRecompute + "a.edi", EdiLog("Q1AAA", {EdiRecord("Q1BBB", "")}));
   desk.FailWritesTo(kReview);
   StartAndRun("restore_1KM");
-  EXPECT_EQ(desk.LastMessage(),
-            " Errore imprevisto numero: 61 nella linea : 40220 Rest 1Km   call= Q1BBB  selezionato = " +
-                desk.Path(kToRecompute + "a.edi"));
+  EXPECT_THAT(desk.LastMessage(),
+              AllOf(HasText(" Errore imprevisto numero: 61 nella linea : 40220 Rest 1Km   call= Q1BBB  selezionato = " +
+                            desk.Path(kToRecompute + "a.edi") + "\r Il disco è pieno"),
+                    HasText("Libera spazio sul disco e ripeti l'operazione.")));
   desk.Click("torna_menu");
   EXPECT_THAT(desk.List(kToRecompute) + desk.List(kRecomputed), ElementsAre("a.edi"));
 }

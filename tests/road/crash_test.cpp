@@ -7,10 +7,12 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <string>
@@ -211,6 +213,15 @@ enum class Names {
   // Mixed: the program folder, which holds the journals, one way and every other folder the other.
   ProgramFolderAsFlushed,
   ProgramFolderAsMade,
+  // Split: one folder, the model's own, keeps every change and every other only what was flushed, or the other way
+  // round, as a FAT drive writes a folder's names when it likes.
+  OneFolderAsMade,
+  OneFolderAsFlushed,
+};
+
+struct Model {
+  Names Kind;
+  QString Folder;  // the split one
 };
 
 // What the disk holds after a power cut: in each file only the bytes that were flushed, and in each folder the names
@@ -231,6 +242,7 @@ class DiskAtPowerCut {
       }
     }
     desk.Disk.Flushed = [this](const QStringList& files, const QString& folder) {
+      if (BeforeFlushed) BeforeFlushed();
       for (const QString& path : files) durable_[IdOf(path)] = Read(path);
       if (!folder.isEmpty()) FolderFlushed(folder);
     };
@@ -242,10 +254,28 @@ class DiskAtPowerCut {
   DiskAtPowerCut(const DiskAtPowerCut&) = delete;
   DiskAtPowerCut& operator=(const DiskAtPowerCut&) = delete;
 
-  FileSet Now(Names model) {
+  // Called as a flush ends, while the disk is still as it was before it.
+  std::function<void()> BeforeFlushed;
+
+  FileSet Now(const Model& model) {
     FileSet files;
     for (const QString& root : Roots()) Walk(model, root, root, files);
     return files;
+  }
+
+  // Every folder that the disk may hold now, flushed or not.
+  QStringList Folders() {
+    QSet<QString> folders;
+    for (const auto& [folder, names] : flushed_) folders.insert(folder);
+    for (const QString& root : Roots()) {
+      for (QDirIterator each(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+           each.hasNext();) {
+        folders.insert(QDir::cleanPath(each.next()));
+      }
+    }
+    QStringList sorted(folders.begin(), folders.end());
+    sorted.sort();
+    return sorted;
   }
 
  private:
@@ -279,9 +309,10 @@ class DiskAtPowerCut {
   }
   void FolderFlushed(const QString& folder) { flushed_[QDir::cleanPath(folder)] = ListingOf(folder); }
 
-  bool KeepsAsFlushed(Names model, const QString& folder) const {
+  bool KeepsAsFlushed(const Model& model, const QString& folder) const {
     const bool program = QDir::cleanPath(folder) == QDir::cleanPath(desk_.Folders.ProgramDir());
-    switch (model) {
+    const bool split = QDir::cleanPath(folder) == model.Folder;
+    switch (model.Kind) {
       case Names::AsFlushed:
         return true;
       case Names::AsMade:
@@ -290,12 +321,16 @@ class DiskAtPowerCut {
         return program;
       case Names::ProgramFolderAsMade:
         return !program;
+      case Names::OneFolderAsMade:
+        return !split;
+      case Names::OneFolderAsFlushed:
+        return split;
     }
     return true;
   }
 
   // A folder that was made and never flushed keeps no names.
-  void Walk(Names model, const QString& root, const QString& folder, FileSet& files) {
+  void Walk(const Model& model, const QString& root, const QString& folder, FileSet& files) {
     const QString key = QDir::cleanPath(folder);
     const Listing names =
         KeepsAsFlushed(model, folder) ? (flushed_.contains(key) ? flushed_.at(key) : Listing()) : ListingOf(folder);
@@ -321,6 +356,9 @@ class DiskAtPowerCut {
 // as one undisturbed run.
 class PowerCut : public testing::TestWithParam<const char*> {};
 
+// The legs that move a log from one folder to another, where a cut may find either folder's names ahead of the other's.
+const QStringList kMovesLogs{"step 3", "deletion", "step 3 again"};
+
 QByteArray Fingerprint(const FileSet& files) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   for (auto file = files.begin(); file != files.end(); ++file) {
@@ -332,32 +370,47 @@ QByteArray Fingerprint(const FileSet& files) {
   return hash.result();
 }
 
-TEST_P(PowerCut, LeavesEachChangeDoneOrUndone) {
-  const std::vector<Stretch> road = WalkCrashRoad();
-  const Stretch& leg = LegOf(road, GetParam());
-  std::map<QByteArray, std::pair<FileSet, QString>> disks;  // each distinct one, with where it was cut
-  {
-    const QTemporaryDir root;
-    Desk desk(Desk::InFolder{root.path()});
-    SetOut(desk, leg, leg.Before);
-    DiskAtPowerCut disk(desk);
-    qsizetype change = 0;
-    const auto cut = [&](const QString&) {
-      const QString at = QString("before change %1 (%2)").arg(change).arg(leg.Changes.value(change, "none"));
-      ++change;
-      for (const auto& [model, name] : {std::pair{Names::AsFlushed, "A"},
-                                        {Names::AsMade, "B"},
-                                        {Names::ProgramFolderAsFlushed, "M1"},
-                                        {Names::ProgramFolderAsMade, "M2"}}) {
-        const FileSet files = disk.Now(model);
-        disks.try_emplace(Fingerprint(files), files, at + ", " + name);
+// Each distinct disk, with where it was cut.
+using Disks = std::map<QByteArray, std::pair<FileSet, QString>>;
+
+// Cuts the power before each change of the work, and where `split`, at each flush too, under every model of the
+// folders and, where `split`, under each folder against the rest.
+void CutThrough(Desk& desk, const QString& root, bool split, const QStringList& changes,
+                const std::function<void()>& work, Disks& disks, const QString& label = {}) {
+  DiskAtPowerCut disk(desk);
+  qsizetype change = 0;
+  const auto takeDisks = [&](const QString& at) {
+    std::vector<std::pair<Model, QString>> models{{{Names::AsFlushed}, "A"},
+                                                  {{Names::AsMade}, "B"},
+                                                  {{Names::ProgramFolderAsFlushed}, "M1"},
+                                                  {{Names::ProgramFolderAsMade}, "M2"}};
+    if (split) {
+      for (const QString& folder : disk.Folders()) {
+        const QString name = QDir(root).relativeFilePath(folder);
+        models.push_back({{Names::OneFolderAsMade, folder}, "S1 " + name});
+        models.push_back({{Names::OneFolderAsFlushed, folder}, "S2 " + name});
       }
-    };
-    desk.Disk.BeforeChange = cut;
-    desk.Disk.BeforeJournalChange = cut;
-    leg.Work(desk);
-    cut({});
-  }
+    }
+    for (const auto& [model, name] : models) {
+      const FileSet files = disk.Now(model);
+      disks.try_emplace(Fingerprint(files), files, label + at + ", " + name);
+    }
+  };
+  const auto cut = [&](const QString&) {
+    takeDisks(QString("before change %1 (%2)").arg(change).arg(changes.value(change, "none")));
+    ++change;
+  };
+  desk.Disk.BeforeChange = cut;
+  desk.Disk.BeforeJournalChange = cut;
+  // A file system may write a folder's names between two changes, before the program waits for them.
+  if (split) disk.BeforeFlushed = [&] { takeDisks(QString("at a flush before change %1").arg(change)); };
+  work();
+  cut({});
+  desk.Disk.BeforeChange = nullptr;
+  desk.Disk.BeforeJournalChange = nullptr;
+}
+
+void ExpectEachDoneOrUndone(const Stretch& leg, const Disks& disks) {
   for (const auto& [fingerprint, disk] : disks) {
     const auto& [files, at] = disk;
     SCOPED_TRACE(qPrintable(at));
@@ -365,15 +418,72 @@ TEST_P(PowerCut, LeavesEachChangeDoneOrUndone) {
     PutFiles(root.path(), files);
     RestartAndRepeat(root.path(), leg, leg.Before, leg.After);
   }
+}
+
+// The disks that cuts through the leg leave.
+Disks CutThroughLeg(const Stretch& leg, bool split) {
+  Disks disks;
+  const QTemporaryDir root;
+  Desk desk(Desk::InFolder{root.path()});
+  SetOut(desk, leg, leg.Before);
+  CutThrough(
+      desk, root.path(), split, leg.Changes, [&] { leg.Work(desk); }, disks);
+  return disks;
+}
+
+TEST_P(PowerCut, LeavesEachChangeDoneOrUndone) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  const Stretch& leg = LegOf(road, GetParam());
+  const Disks disks = CutThroughLeg(leg, kMovesLogs.contains(leg.Name));
+  ExpectEachDoneOrUndone(leg, disks);
   std::cout << GetParam() << ": " << leg.Changes.size() << " changes, " << disks.size() << " distinct disks\n";
+}
+
+// Whether the disk holds a journal that moved a log, whose playback moves it back.
+bool HoldsAMove(const FileSet& files) {
+  const QRegularExpression journal(R"((^|/)\.lumbo-\d+\.journal$)");
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    if (journal.match(file.key()).hasMatch() && file.value().contains("\nm\t")) return true;
+  }
+  return false;
+}
+
+// The power fails again while the start plays back a journal that moved a log, at each of its changes: the next
+// start still finds the log in one of its folders, and the leg ends as one undisturbed run.
+class PowerCutInPlayback : public PowerCut {};
+
+TEST_P(PowerCutInPlayback, LeavesEachChangeDoneOrUndone) {
+  const std::vector<Stretch> road = WalkCrashRoad();
+  const Stretch& leg = LegOf(road, GetParam());
+  const Disks cut = CutThroughLeg(leg, false);
+  Disks disks;
+  int played = 0;
+  for (const auto& [fingerprint, disk] : cut) {
+    const auto& [files, at] = disk;
+    // Of the disks that the first cut leaves, those that keep every folder one way.
+    if (!HoldsAMove(files) || !(at.endsWith(", A") || at.endsWith(", B"))) continue;
+    ++played;
+    const QTemporaryDir root;
+    PutFiles(root.path(), files);
+    Desk desk(Desk::InFolder{root.path()});
+    SetRefusedLogsAside(desk);
+    CutThrough(
+        desk, root.path(), true, {}, [&] { desk.Launch(); }, disks, at + "; then ");
+  }
+  ASSERT_GT(played, 0);
+  ExpectEachDoneOrUndone(leg, disks);
+  std::cout << GetParam() << ": " << played << " playbacks, " << disks.size() << " distinct disks\n";
+}
+
+std::string LegName(const testing::TestParamInfo<const char*>& info) {
+  return QString(info.param).replace(' ', '_').replace('-', '_').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLeg, PowerCut,
                          testing::Values("step 0", "step 1", "step 2", "step 3", "deletion", "step 3 again",
                                          "step 4 2EU", "re-check", "step 5 2EU", "step 6", "step 7", "step 8 2EU"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return QString(info.param).replace(' ', '_').replace('-', '_').toStdString();
-                         });
+                         LegName);
+INSTANTIATE_TEST_SUITE_P(EachMove, PowerCutInPlayback, testing::Values("step 3", "deletion", "step 3 again"), LegName);
 
 TEST(Crash, OneLegInAProcessOfItsOwn) {
   const QString root = qEnvironmentVariable("LUMBO_CRASH_ROOT");

@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/system_files.h"
 #include "platform/transaction.h"
@@ -28,7 +27,9 @@ QByteArray EntryLine(const JournalEntry& entry, const Places& places) {
   };
   QByteArray other;
   if (entry.What == JournalEntry::Kind::Moved) other = name(entry.Other);
-  if (entry.What == JournalEntry::Kind::Replaced) other = Encoded(NameOf(entry.Other).section('-', 2));
+  if (entry.What == JournalEntry::Kind::Replaced) {
+    other = Encoded(NameOf(entry.Other).section('-', 2)) + ' ' + entry.Kept;
+  }
   const QByteArray text = static_cast<char>(entry.What) + QByteArray("\t") + name(entry.Path) + '\t' + other + '\t' +
                           QByteArray::number(entry.Size) + '\t' + entry.Made;
   return text + '\t' + Digest(text) + '\n';
@@ -52,12 +53,24 @@ std::optional<JournalEntry> EntryOf(const QByteArray& line, const Places& places
   constexpr qsizetype kLongestPath = 32767;
   if (entry.Path.size() > kLongestPath || entry.Other.size() > kLongestPath) return std::nullopt;
   if (entry.What == JournalEntry::Kind::Replaced) {
+    // A journal of an earlier version names the copy alone.
+    entry.Kept = entry.Other.section(' ', 1).toLatin1();
     bool copy = false;
-    const qsizetype kept = entry.Other.toLongLong(&copy);
+    const qsizetype kept = entry.Other.section(' ', 0, 0).toLongLong(&copy);
     if (!copy || kept < 1) return std::nullopt;
     entry.Other = JoinPath(places.JournalFolder(), KeptName(journal, kept));
   }
   return entry;
+}
+
+// Whether a whole entry, and then more, begins the bytes: a power cut tears an entry only after the line end of the
+// one before it.
+bool BeginsWithWholeEntry(const QByteArray& bytes, const Places& places, int journal) {
+  for (qsizetype tab = bytes.indexOf('\t'); tab >= 0; tab = bytes.indexOf('\t', tab + 1)) {
+    const qsizetype end = tab + 1 + kDigestSize;
+    if (end < bytes.size() && EntryOf(bytes.left(end), places, journal)) return true;
+  }
+  return false;
 }
 
 bool AllZero(QByteArrayView bytes) {
@@ -66,7 +79,7 @@ bool AllZero(QByteArrayView bytes) {
 
 void FlushBytesOf(Files& files, QFile& file) {
   if (!file.flush()) {
-    throw RunError(file.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, file.fileName());
+    throw RunError(FoundNoRoom(file) ? kDiskFull : kFileAccess, file.fileName());
   }
   files.FlushOpenFile(file);
 }
@@ -125,8 +138,8 @@ std::vector<JournalEntry> ReadJournal(Files& files, const Places& places, const 
     const QByteArray rest = bytes.sliced(start, zero - start);
     if (const auto entry = EntryOf(rest, places, number)) {
       entries.push_back(*entry);
-    } else if (EntryOf(rest.chopped(1), places, number)) {
-      throw refuse(Why::Damaged);  // a whole entry and one more byte: its line end was changed
+    } else if (BeginsWithWholeEntry(rest, places, number)) {
+      throw refuse(Why::Damaged);  // its line end was changed, and what follows may be an entry torn by a cut
     }
     start = zero;
     break;
@@ -148,26 +161,31 @@ std::vector<JournalEntry> ReadJournal(Files& files, const Places& places, const 
     if (entry.What == JournalEntry::Kind::Replaced && !QFileInfo(entry.Other).isFile()) {
       throw refuse(Why::KeptCopyMissing, entry.Path);
     }
+    // Former bytes that have changed since they were kept are no one's: nothing is put back from them.
+    if (entry.What == JournalEntry::Kind::Replaced && !entry.Kept.isEmpty()) {
+      try {
+        if (Digest(files.ReadBytes(entry.Other)) != entry.Kept) throw refuse(Why::Damaged, entry.Path);
+      } catch (const RunError& error) {
+        throw JournalRefused(path, Why::Unreadable, entry.Other, error.Number);
+      }
+    }
   }
   return entries;
 }
 
-QString Journal::Keep(const QString& path, bool asCopy) {
+JournalEntry Journal::Keep(const QString& path, const QByteArray& made, bool asCopy) {
   Begin();
   const QString kept = JoinPath(folder_, KeptName(number_, kept_.size() + 1));
   WillChange(kept);
   // A second name would also share the protection that the change lifts.
   asCopy = asCopy || !QFileInfo(path).isWritable();
-  std::error_code failure;
-  if (!asCopy) {
-    std::filesystem::create_hard_link(QFileInfo(path).filesystemFilePath(), QFileInfo(kept).filesystemFilePath(),
-                                      failure);
-  }
-  if (asCopy || failure) Copy(path, kept);  // also on another drive, or a file system without hard links
+  const QByteArray bytes = files_.ReadBytes(path);
+  if (asCopy || !AddName(path, kept))
+    Copy(bytes, path, kept);  // also on another drive, or a file system without hard links
   if (asCopy) QFile::setPermissions(kept, QFile::permissions(path));
   kept_.append(kept);
   namesToFlush_ = true;
-  return kept;
+  return {JournalEntry::Kind::Replaced, path, kept, 0, made, Digest(bytes)};
 }
 
 void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
@@ -178,14 +196,15 @@ void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
     bytes += EntryLine(entry, places_);
     ends.push_back(End() + bytes.size());
   }
+  const bool placing = !placed_;
   try {
-    if (!placed_) {
+    if (placing) {
       Place(bytes);
     } else {
       Extend(End() + bytes.size());
       WillChange(file_.fileName());
       if (!file_.seek(End()) || !WriteInHalves(bytes)) {
-        const RunError error(file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess, FilePath());
+        const RunError error(FoundNoRoom(file_) ? kDiskFull : kFileAccess, FilePath());
         if (file_.seek(End())) file_.write(QByteArray(bytes.size(), '\0'));
         throw error;
       }
@@ -195,14 +214,16 @@ void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
   }
   entries_.insert(entries_.end(), entries.begin(), entries.end());
   ends_.insert(ends_.end(), ends.begin(), ends.end());
-  unsynced_ = true;
+  // A journal that waits has its first entries on the disk before it has its name.
+  if (!placing || !waits_) unsynced_ = true;
   if (wait) Sync();
 }
 
 void Journal::Sync() {
   if (!unsynced_ && !namesToFlush_) return;
-  if (unsynced_ && placed_) FlushBytesOf(files_, file_);
+  // The names of the copies that the entries name reach the disk before the entries do.
   if (namesToFlush_) files_.FlushFolder(folder_, {});
+  if (unsynced_ && placed_) FlushBytesOf(files_, file_);
   namesToFlush_ = false;
   unsynced_ = false;
 }
@@ -247,14 +268,16 @@ void Journal::Begin() {
     number_ = ++begun_;
     file_.setFileName(ScratchName());
     WillChange(file_.fileName());
-    if (!QFileInfo::exists(FilePath()) &&
-        file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-      return;
-    }
+    if (QFileInfo::exists(FilePath())) continue;
+    if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) return;
+    const bool noRoom = FoundNoRoom();
     if (!QFileInfo::exists(file_.fileName()) && !QFileInfo::exists(FilePath())) {
       number_ = 0;
       const bool isFolder = QFileInfo(folder_).isDir();
-      throw RunError(!isFolder ? kPathNotFound : DriveIsFull(folder_) ? kDiskFull : kPermissionDenied, folder_);
+      throw RunError(!isFolder                        ? kPathNotFound
+                     : noRoom || DriveIsFull(folder_) ? kDiskFull
+                                                      : kPermissionDenied,
+                     folder_);
     }
   }
 }
@@ -265,7 +288,7 @@ void Journal::Place(const QByteArray& bytes) {
   whole.append(QByteArray(allocated_ - whole.size(), '\0'));
   WillChange(file_.fileName());
   if (!WriteInHalves(whole) || !file_.flush()) {
-    const int number = file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess;
+    const int number = FoundNoRoom(file_) ? kDiskFull : kFileAccess;
     file_.resize(0);
     throw RunError(number, FilePath());
   }
@@ -284,7 +307,7 @@ void Journal::Extend(qint64 end) {
   const qint64 size = (end / kBlock + 1) * kBlock;
   WillChange(file_.fileName());
   if (!file_.seek(allocated_) || file_.write(QByteArray(size - allocated_, '\0')) != size - allocated_) {
-    const int number = file_.error() == QFileDevice::ResourceError ? kDiskFull : kFileAccess;
+    const int number = FoundNoRoom(file_) ? kDiskFull : kFileAccess;
     file_.resize(allocated_);
     throw RunError(number, FilePath());
   }
@@ -304,15 +327,11 @@ bool Journal::WriteInHalves(const QByteArray& bytes) {
   return file_.write(bytes.sliced(half)) == bytes.size() - half;
 }
 
-void Journal::Copy(const QString& path, const QString& kept) {
-  QFile from(path);
+void Journal::Copy(const QByteArray& bytes, const QString& path, const QString& kept) {
   QFile to(kept);
-  if (!from.open(QIODevice::ReadOnly)) throw RunError(kFileAccess, path);
   if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    throw RunError(DriveIsFull(FolderOf(kept)) ? kDiskFull : kFileAccess, path);
+    throw RunError(FoundNoRoom() || DriveIsFull(FolderOf(kept)) ? kDiskFull : kFileAccess, path);
   }
-  const QByteArray bytes = from.readAll();
-  if (from.error() != QFileDevice::NoError) throw RunError(kFileAccess, path);
   try {
     if (to.write(bytes) != bytes.size()) throw RunError(kDiskFull, path);
     FlushBytesOf(files_, to);

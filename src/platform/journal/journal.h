@@ -41,6 +41,7 @@ struct JournalEntry {
   QString Other;    // Replaced: where its former bytes are kept. Moved: where it came from.
   qint64 Size = 0;  // Grown: its former length
   QByteArray Made;  // Created, Replaced, Written: a digest of what the change wrote, where it was known, or kNothing
+  QByteArray Kept;  // Replaced: a digest of the former bytes, so that a copy that has changed since is not put back
 };
 
 QString JournalName(int number, bool waits);
@@ -66,9 +67,10 @@ class Journal {
   const Places& Named() const { return places_; }
   QString FilePath() const { return JoinPath(folder_, JournalName(number_, waits_)); }
 
-  // Gives the file's present bytes a name of their own. A second name for the same file costs nothing, and its
-  // replacement leaves the bytes alone; a change in place would not, so a copy is asked for.
-  QString Keep(const QString& path, bool asCopy = false);
+  // Gives the file's present bytes a name of their own, and returns the entry that puts them back. A second name for
+  // the same file costs nothing, and its replacement leaves the bytes alone; a change in place would not, so a copy is
+  // asked for.
+  JournalEntry Keep(const QString& path, const QByteArray& made = {}, bool asCopy = false);
 
   // Returns once the disk has the entries, unless they may wait for the next Sync. A failure names the file whose
   // change was to be noted.
@@ -101,7 +103,7 @@ class Journal {
 
   qint64 End() const { return ends_.empty() ? kHeader.size() : ends_.back(); }
 
-  void Copy(const QString& path, const QString& kept);
+  void Copy(const QByteArray& bytes, const QString& path, const QString& kept);
 
   Files& files_;
   Places places_;

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/run_error.h"
+#include "platform/system_files.h"
 #include "platform/workbook/pagination.h"
 
 namespace lumbo {
@@ -194,15 +196,24 @@ class XlsxFile {
 }  // namespace
 
 QByteArray XlsxBytes(const Workbook& workbook) {
-  // The library writes only to a file.
+  Require(!workbook.empty());
+  // The library writes only to a file, in the system's folder for temporary files, which may lie on a full drive.
   const QTemporaryDir scratch;
-  Require(scratch.isValid() && !workbook.empty());
+  if (!scratch.isValid()) {
+    if (FoundNoRoom() || DriveIsFull(QDir::tempPath())) throw RunError(kDiskFull, QDir::tempPath());
+    throw RunError(kSpreadsheetError);
+  }
   QFile file(scratch.filePath("workbook.xlsx"));
 
   const DecimalPoint decimalPoint;
-  XlsxFile xlsx(file.fileName());
-  for (const Sheet& sheet : workbook) xlsx.Add(sheet, &sheet == &workbook.back());
-  xlsx.Close();
+  try {
+    XlsxFile xlsx(file.fileName());
+    for (const Sheet& sheet : workbook) xlsx.Add(sheet, &sheet == &workbook.back());
+    xlsx.Close();
+  } catch (const RunError&) {
+    if (FoundNoRoom() || DriveIsFull(scratch.path())) throw RunError(kDiskFull, file.fileName());
+    throw;
+  }
 
   Require(file.open(QIODevice::ReadOnly));
   QByteArray bytes = file.readAll();
