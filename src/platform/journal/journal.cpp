@@ -84,6 +84,11 @@ void FlushBytesOf(Files& files, QFile& file) {
   files.FlushOpenFile(file);
 }
 
+// The digest of a kept copy, which may be a whole store of the month: BLAKE2b takes a fraction of SHA-256's time.
+QByteArray KeptDigest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex().left(kDigestSize);
+}
+
 }  // namespace
 
 QByteArray Digest(const QByteArray& bytes) {
@@ -164,7 +169,7 @@ std::vector<JournalEntry> ReadJournal(Files& files, const Places& places, const 
     // Former bytes that have changed since they were kept are no one's: nothing is put back from them.
     if (entry.What == JournalEntry::Kind::Replaced && !entry.Kept.isEmpty()) {
       try {
-        if (Digest(files.ReadBytes(entry.Other)) != entry.Kept) throw refuse(Why::Damaged, entry.Path);
+        if (KeptDigest(files.ReadBytes(entry.Other)) != entry.Kept) throw refuse(Why::Damaged, entry.Path);
       } catch (const RunError& error) {
         throw JournalRefused(path, Why::Unreadable, entry.Other, error.Number);
       }
@@ -185,7 +190,7 @@ JournalEntry Journal::Keep(const QString& path, const QByteArray& made, bool asC
   if (asCopy) QFile::setPermissions(kept, QFile::permissions(path));
   kept_.append(kept);
   namesToFlush_ = true;
-  return {JournalEntry::Kind::Replaced, path, kept, 0, made, Digest(bytes)};
+  return {JournalEntry::Kind::Replaced, path, kept, 0, made, KeptDigest(bytes)};
 }
 
 void Journal::Add(const std::vector<JournalEntry>& entries, bool wait) {
