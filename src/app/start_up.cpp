@@ -26,9 +26,7 @@ const QString kTryAgainText = QStringLiteral(
     "riproverà.\r Finché i file non sono a posto nessun passo può essere eseguito.");
 
 // "  (errore 61: il disco è pieno)", so that a full disk is known as such.
-QString ErrorInBrackets(int number) {
-  return "  (errore " + QString::number(number) + (number == kDiskFull ? ": il disco è pieno" : "") + ")";
-}
+QString ErrorInBrackets(int number) { return "  (" + ErrorNumberWords(number) + ")"; }
 
 QString RefusedJournalText(const JournalRefused& refused) {
   using Why = JournalRefused::Why;

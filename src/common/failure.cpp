@@ -26,12 +26,17 @@ QString UnversionedErrorText(const RunError& error, const QString& tag, const QS
          DiskFullText(error);
 }
 
+QString ErrorNumberWords(int number) {
+  return "errore " + QString::number(number) + (number == kDiskFull ? ": il disco è pieno" : "");
+}
+
 QString FailedFileText(const RunError& error) {
   if (error.Path.isEmpty() || error.Number == kDiskFull) return {};
   return "\r File : " + QDir::toNativeSeparators(error.Path);
 }
 
 QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure) {
+  if (failure && failure->Number == kDiskFull) return {};  // its own text names the folder, and the setting is right
   if (failure && failure->Path != depositDir && !failure->Path.startsWith(depositDir + '/')) return {};
   if (files.FolderExists(depositDir)) return {};
   return "\r La directory dei file annuali è assente: " + QDir::toNativeSeparators(depositDir) +

@@ -30,9 +30,12 @@ QString DiskFullText(const RunError& error);
 // failure names no file, or if the message's disk-full line has named it already.
 QString FailedFileText(const RunError& error);
 
+// "errore 61: il disco è pieno", or "errore " and another number: the number alone does not tell a full disk.
+QString ErrorNumberWords(int number);
+
 // "\r La directory dei file annuali è assente: " and the folder, with where it is set, if the annual deposit's folder
-// is not there and the failure, if any, is of the folder or of a file in it; else the empty text. Such a failure tells
-// only a number, which does not say what to mend.
+// is not there and the failure, if any, is of the folder or of a file in it and no full disk; else the empty text. Such
+// a failure tells only a number, which does not say what to mend.
 QString MissingDepositText(Files& files, const QString& depositDir, const RunError* failure = nullptr);
 
 // Runs an action that reports its own failure, so that whoever called it can go on. Returns whether it succeeded.

@@ -102,8 +102,7 @@ void Intake::ReturnRefusedForDay(Category category, const QString& oldDay, const
       platform_.Disk.Move(JoinPath(folders.ReviewDir(), name), target);
       returned.append(logName);
     } catch (const RunError& error) {
-      staying.append(name + ": errore " + QString::number(error.Number) +
-                     (error.Number == kDiskFull ? ": il disco è pieno" : ""));
+      staying.append(name + ": " + ErrorNumberWords(error.Number));
     }
   }
   const QString whose = " I log " + Info(category).Code + " rifiutati per la data del " + LongDate(oldDay);

@@ -365,5 +365,20 @@ TEST(DepositFolder, ThatCannotBeMadeIsNamedAtTheMonthAtEachLogAndAtStep7) {
   EXPECT_FALSE(desk.IsTicked("Carica_classifica") || desk.IsEnabled("cla_singoli_anno"));
 }
 
+// A deposit that a full disk kept from being made is told as a full disk, not as a setting to mend.
+TEST(DepositFolder, ThatAFullDiskKeptFromBeingMadeIsToldAsAFullDisk) {
+  Desk desk;
+  desk.Start();
+  const QString folder = desk.Folders.DepositDir("2024");
+  std::filesystem::remove_all(folder.toStdString());
+  desk.FailWritesTo(NameOf(folder));
+
+  desk.Launch();
+  desk.Click("OK_mese");
+  EXPECT_THAT(desk.TakeMessages(),
+              testing::Contains(AllOf(HasText(" in : 50 FORM mese OK"), HasText("\r Il disco è pieno"),
+                                      Not(HasText("DepositRoot")))));
+}
+
 }  // namespace
 }  // namespace lumbo::test
