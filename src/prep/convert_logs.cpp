@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "common/contest_day.h"
@@ -90,7 +91,7 @@ DayCounts QsosOfEdiLog(const QStringList& lines) {
 // The ADIF files, and the EDI logs that wait for step 1: the other stations' logs of the contest day tell the day
 // too, also when a station worked more on another day than on it. A file that cannot be read counts nothing; the
 // step that takes it lists it.
-DayCounts CountQsos(Files& disk, const QStringList& adifPaths, const QString& ediDir) {
+DayCounts CountQsos(Files& disk, const QStringList& adifPaths, const QStringList& ediPaths) {
   DayCounts counts;
   const auto add = [&](const QString& path, const std::function<DayCounts(const QByteArray&)>& count) {
     std::optional<QByteArray> bytes;
@@ -109,8 +110,8 @@ DayCounts CountQsos(Files& disk, const QStringList& adifPaths, const QString& ed
   for (const QString& path : adifPaths) {
     add(path, [](const QByteArray& bytes) { return QsosByDay(ReadAdif(DecodeAdif(bytes))); });
   }
-  for (const QString& name : disk.List(ediDir, "*.edi")) {
-    add(JoinPath(ediDir, name), [](const QByteArray& bytes) { return QsosOfEdiLog(edi::DecodeLog(bytes)); });
+  for (const QString& path : ediPaths) {
+    add(path, [](const QByteArray& bytes) { return QsosOfEdiLog(edi::DecodeLog(bytes)); });
   }
   return counts;
 }
@@ -133,32 +134,48 @@ std::optional<QString> BusierDay(const QMap<QString, qint64>& counts, const QStr
 // The contest day of a band, by which step 0 cuts the band's QSOs. A typed day on which the logs hold fewer QSOs of
 // the band than on another day of the month is most likely mistyped, and the cut would cost the station log its
 // contest QSOs: the operator is told, and asked again, once a run. Once logs of the band went in with the day, as
-// when step 3 has put it right, the day is the band's, and another one would mix two contests.
+// when step 3 has put it right, the day is the band's, and another one would mix two contests. The logs are counted
+// only once a typed day is to be weighed, which a month of the calendar never needs.
 class ContestDays {
  public:
-  ContestDays(Platform& platform, const Contest& contest, DayCounts counts)
-      : platform_(platform), contest_(contest), counts_(std::move(counts)) {}
+  ContestDays(Platform& platform, const Contest& contest, std::function<DayCounts()> count)
+      : platform_(platform), contest_(contest), count_(std::move(count)) {}
 
   std::optional<QString> operator()(Category category) {
+    std::optional<QString> day = Decided(category);
+    if (day) stored_[category] = day;  // as the day's file now holds it
+    return day;
+  }
+
+  // The band's day as its file holds it, asking nothing; read once a run, as only this run's questions change it.
+  std::optional<QString> Stored(Category category) {
+    if (!stored_[category]) stored_[category] = StoredContestDay(platform_.Disk, contest_, category);
+    return *stored_[category];
+  }
+
+ private:
+  std::optional<QString> Decided(Category category) {
     std::optional<QString> day = ContestDay(platform_, contest_, category);
     if (!day || std::exchange(doubted_[category], true)) return day;
     if (leggi_date_FT8(category, contest_.ContestMonth).right(6) == *day) return day;
     if (platform_.Disk.Stamp(contest_.Folders.StoreFile(category, Store::QsoLibrary)).Size > 0) return day;
-    const auto busier = BusierDay(counts_[category], *day, contest_, category);
+    if (!counts_) counts_ = count_();
+    const auto busier = BusierDay((*counts_)[category], *day, contest_, category);
     if (!busier) return day;
     const QString band = Info(category).Band;
     const QString why = " Nei log ADIF ed EDI il " + LongDate(*day) + " ha " +
-                        QString::number(counts_[category].value(*day)) + " qso di " + band + ", il " +
-                        LongDate(*busier) + " ne ha " + QString::number(counts_[category].value(*busier)) + '.';
+                        QString::number((*counts_)[category].value(*day)) + " qso di " + band + ", il " +
+                        LongDate(*busier) + " ne ha " + QString::number((*counts_)[category].value(*busier)) + '.';
     // Cancel keeps the day that was written.
     return AskContestDay(platform_, contest_, category, why, *busier).value_or(*day);
   }
 
- private:
   Platform& platform_;
   const Contest& contest_;
-  const DayCounts counts_;
+  const std::function<DayCounts()> count_;
+  std::optional<DayCounts> counts_;
   PerCategory<bool> doubted_{};
+  PerCategory<std::optional<std::optional<QString>>> stored_{};
 };
 
 void ConvertFile(Platform& platform, const Contest& contest, const QString& adifPath, ContestDays& contestDays,
@@ -167,7 +184,7 @@ void ConvertFile(Platform& platform, const Contest& contest, const QString& adif
   if (!adif) return;
   // Asked once for each band, and only for a file whose QSOs of that band lie on several days.
   const auto contestDay = [&](Category category) { return contestDays(category); };
-  const auto storedDay = [&](Category category) { return StoredContestDay(platform.Disk, contest, category); };
+  const auto storedDay = [&](Category category) { return contestDays.Stored(category); };
   const Conversion conversion = ConvertToEdi(ReadAdif(DecodeAdif(*adif)), contestDay, storedDay);
   const QString adifName = NameOf(adifPath);
   ListLeftOut(adifName, conversion.LeftOut, handOver);
@@ -220,7 +237,12 @@ std::optional<HandOverReport> ConvertLogs(Platform& platform, const Contest& con
   QStringList paths;
   for (const QString& name : names) paths.append(JoinPath(folders.AdifDir(), name));
   return HandOver::Run(platform, contest, folders.ToRecomputeDir(), [&](HandOver& handOver) {
-    ContestDays contestDays(platform, contest, CountQsos(platform.Disk, paths, folders.ToRecomputeDir()));
+    // The EDI logs that were waiting before the run, not those that it converts.
+    QStringList waiting;
+    for (const QString& name : platform.Disk.List(folders.ToRecomputeDir(), "*.edi")) {
+      waiting.append(JoinPath(folders.ToRecomputeDir(), name));
+    }
+    ContestDays contestDays(platform, contest, [&] { return CountQsos(platform.Disk, paths, waiting); });
     for (qsizetype position = 0; position < paths.size(); ++position) {
       progress(position, paths.size());
       AtLine(kConverting, [&] { ConvertFile(platform, contest, paths[position], contestDays, handOver); });
