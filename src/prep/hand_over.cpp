@@ -104,12 +104,13 @@ void HandOver::Take(const QString& path, const LogName& name, const QStringList&
     return SetApart(name.FileName(), EncodeLines(lines));
   }
 
-  const auto earlier = std::find_if(accepted_.begin(), accepted_.end(),
-                                    [&](const Log& other) { return other.Name.FileName() == name.FileName(); });
-  if (earlier == accepted_.end()) {
+  const QString fileName = name.FileName();
+  if (!acceptedByName_.contains(fileName)) {
+    acceptedByName_.insert(fileName, static_cast<qsizetype>(accepted_.size()));
     accepted_.push_back(std::move(log));
     return;
   }
+  const auto earlier = accepted_.begin() + acceptedByName_.value(fileName);
   const bool ofMonth = !HasQsoOfMonth(earlier->Lines) && HasQsoOfMonth(lines);
   // A copy cut short, sent first, must not cost the entrant the QSOs of the whole log.
   const bool fuller =

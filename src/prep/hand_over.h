@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -83,6 +84,7 @@ class HandOver {
   std::unique_ptr<Transaction> changes_;
   QSet<QString> placed_;  // the paths that the run has written, case-folded
   std::vector<Log> accepted_;
+  QHash<QString, qsizetype> acceptedByName_;  // where each name's log stands among them
   HandOverReport report_;
 };
 
